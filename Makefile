@@ -1,0 +1,34 @@
+# The two commands users meet: `make demo` and `make test`. Each first installs what is missing.
+.PHONY: all deps build demo test bench clean
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+all: build
+
+deps:
+	@tools/install-deps
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+demo: build
+	@if [ -x build/bin/korivan-player ]; then \
+		build/bin/korivan-player; \
+	else \
+		echo "korivan-player is not built yet: the player and its demo title have not landed."; \
+		exit 1; \
+	fi
+
+test: deps
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	@for b in build/bench/bin/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+
+clean:
+	rm -rf build

@@ -1,0 +1,69 @@
+// event_log.h: the event log, one JSON object a line, each opening with "t" (milliseconds on the
+// platform clock) and "ev". Every effect a user or a title could notice is written here; tests
+// read the lines back, the player writes them to a file.
+// Invariants: every line is valid JSON in UTF-8 (text bytes are read as Windows-1252, the
+// code page of the titles); keys keep the order they were added in.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/api/win_types.h"
+
+namespace platform {
+
+class Clock;
+
+// One event being built: Event("window").Str("op", "create").Int("hwnd", 0x1234).
+class Event {
+public:
+    explicit Event(std::string_view ev);
+
+    Event& Str(std::string_view key, std::string_view value);
+    Event& Str(std::string_view key, const char* value);  // nullptr gives null
+    Event& Int(std::string_view key, std::int64_t value);
+    Event& Bool(std::string_view key, bool value);
+    Event& Null(std::string_view key);
+    Event& Rect(std::string_view key, const RECT& r);  // [left, top, right, bottom]
+
+    std::string_view Name() const { return m_name; }
+    // The fields after "t" and "ev", already in JSON: `,"op":"create",...`.
+    const std::string& Fields() const { return m_fields; }
+
+private:
+    void Key(std::string_view key);
+
+    std::string m_name;
+    std::string m_fields;
+};
+
+class EventLog {
+public:
+    explicit EventLog(const Clock& clock);
+    ~EventLog();
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
+    void Write(const Event& event);
+    // An "error" event: something refused, said plainly.
+    void Error(std::string_view text);
+    void Note(std::string_view text);
+
+    // Every line written so far (kept in memory for tests and for the player's summary).
+    const std::vector<std::string>& Lines() const { return m_lines; }
+    // Also append each line to this file from now on; false if it cannot be opened.
+    bool MirrorToFile(const std::string& path);
+
+private:
+    const Clock& m_clock;
+    std::vector<std::string> m_lines;
+    std::FILE* m_file = nullptr;
+};
+
+// JSON string literal of text read as Windows-1252, with its quotes.
+std::string JsonQuote(std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// machine_config.h: the machine a title runs on, as settings: the display, the system font
+// setting, the devices, the folders. Set before boot; the services read it, none change it.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class DisplayMode { Palette256, TrueColor, Colors16 };
+enum class FontSetting { Standard, Large };
+
+struct MachineConfig {
+    DisplayMode display = DisplayMode::Palette256;
+    FontSetting fonts = FontSetting::Standard;
+    int screenWidth = 640;
+    int screenHeight = 480;
+
+    // Wave-output devices by product name, in device order; empty means none.
+    std::vector<std::string> waveDevices;
+    bool aviVideo = true;    // whether the "AVIVIDEO" device type opens
+    bool mpegVideo = false;  // whether the "MCIMPEG" device type opens
+
+    // Drive letters (upper case) and the host folders they stand for. Nothing outside them is reachable.
+    std::map<char, std::filesystem::path> drives;
+    // The DOS current folder and the Windows folder, as DOS paths on the mapped drives ("C:\\", "C:\\WINDOWS").
+    std::string currentDir = "C:\\";
+    std::string windowsDir = "C:\\WINDOWS";
+};
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+// system.h: one booted machine: its settings, clock, event log and the state of each service.
+// Invariants: at most one System is current; the flat Windows-named calls reach their state only
+// through it, so nothing survives from one boot to the next. A call made with no machine booted
+// is a caller's mistake and asserts.
+// Elsewhere: each service's state (kernel/, user/, gdi/, mmsystem/).
+#pragma once
+
+#include <memory>
+
+#include "platform/core/clock.h"
+#include "platform/core/event_log.h"
+#include "platform/core/machine_config.h"
+
+namespace platform {
+
+namespace kernel {
+class KernelState;
+}
+
+enum class ClockKind { Virtual, Real };
+
+class System {
+public:
+    System(MachineConfig config, ClockKind clock);
+    ~System();
+    System(const System&) = delete;
+    System& operator=(const System&) = delete;
+
+    const MachineConfig& Config() const { return m_config; }
+    Clock& GetClock() { return *m_clock; }
+    EventLog& Log() { return m_log; }
+    kernel::KernelState& Kernel() { return *m_kernel; }
+
+    // Brings the services up, in dependency order; called once the machine is current, since
+    // services may log or read the clock while they start.
+    void StartServices();
+
+private:
+    MachineConfig m_config;
+    std::unique_ptr<Clock> m_clock;
+    EventLog m_log;
+    // Destroyed in reverse order of declaration, so later services go before the kernel.
+    std::unique_ptr<kernel::KernelState> m_kernel;
+};
+
+// The current machine. Asserts when none is booted.
+System& Sys();
+bool IsBooted();
+
+// Boots a machine for as long as it lives: `platform::Machine machine(config);`.
+class Machine {
+public:
+    explicit Machine(MachineConfig config = {}, ClockKind clock = ClockKind::Virtual);
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    System& Get() { return *m_system; }
+
+private:
+    std::unique_ptr<System> m_system;
+};
+
+}  // namespace platform

@@ -1,0 +1,5 @@
+// win16.h: everything the library may call of the platform, in one include, as a Windows 3.1
+// program includes its system header. Each service declares its own part in platform/api/.
+#pragma once
+
+#include "platform/api/win_types.h"
