@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/core/alarm_queue.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_log.h"
 #include "platform/core/machine_config.h"
@@ -29,6 +30,7 @@ public:
     const MachineConfig& Config() const { return m_config; }
     Clock& GetClock() { return *m_clock; }
     EventLog& Log() { return m_log; }
+    AlarmQueue& Alarms() { return m_alarms; }
     kernel::KernelState& Kernel() { return *m_kernel; }
 
     // Brings the services up, in dependency order; called once the machine is current, since
@@ -39,6 +41,7 @@ private:
     MachineConfig m_config;
     std::unique_ptr<Clock> m_clock;
     EventLog m_log;
+    AlarmQueue m_alarms;
     // Destroyed in reverse order of declaration, so later services go before the kernel.
     std::unique_ptr<kernel::KernelState> m_kernel;
 };
