@@ -3,3 +3,8 @@
 #pragma once
 
 #include "platform/api/win_types.h"
+#include "platform/api/kernel_atoms.h"
+#include "platform/api/kernel_files.h"
+#include "platform/api/kernel_memory.h"
+#include "platform/api/kernel_strings.h"
+#include "platform/api/kernel_tasks.h"

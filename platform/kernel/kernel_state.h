@@ -2,11 +2,18 @@
 // Each member is created with the machine and destroyed with it, in reverse order.
 #pragma once
 
+#include <memory>
+
 namespace platform {
 class System;
 }
 
 namespace platform::kernel {
+
+class GlobalMemory;
+class AtomTable;
+class TaskList;
+class DosFiles;
 
 class KernelState {
 public:
@@ -15,8 +22,17 @@ public:
     KernelState(const KernelState&) = delete;
     KernelState& operator=(const KernelState&) = delete;
 
+    GlobalMemory& Memory() { return *m_memory; }
+    AtomTable& Atoms() { return *m_atoms; }
+    TaskList& Tasks() { return *m_tasks; }
+    DosFiles& Files() { return *m_files; }
+
 private:
     System& m_system;
+    std::unique_ptr<GlobalMemory> m_memory;
+    std::unique_ptr<AtomTable> m_atoms;
+    std::unique_ptr<TaskList> m_tasks;
+    std::unique_ptr<DosFiles> m_files;
 };
 
 // The kernel of the current machine.

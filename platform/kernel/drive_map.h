@@ -1,0 +1,40 @@
+// drive_map.h: which host folder each DOS drive letter stands for, and finding the host file or
+// folder a DOS path names there: case-insensitively, one part at a time.
+// Invariant: every host path it answers is a real path (links resolved) inside the canonical
+// folder of the path's drive; anything that resolves outside it is refused, never followed.
+// Elsewhere: parsing names (dos_path.h), opening and reading files (dos_files.h).
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/kernel/dos_path.h"
+
+namespace platform::kernel {
+
+struct HostEntry {
+    DosError error = DosError::None;
+    // Set when the path was refused rather than simply not found: said in the event log.
+    std::string refusal;
+    std::filesystem::path host;  // the real host path, when found
+    bool isFolder = false;
+};
+
+class DriveMap {
+public:
+    // Drive letters may be given in either case; a letter outside A..Z is left unmapped.
+    explicit DriveMap(const std::map<char, std::filesystem::path>& drives);
+
+    bool IsMapped(char drive) const;
+
+    // Finds the host entry of path. A part matches the host name that equals it ignoring ASCII
+    // case; when several do, the one spelt exactly as given (upper case) wins, else the first in
+    // byte order, so that the choice never depends on the order the host lists a folder in.
+    HostEntry Find(const DosPath& path) const;
+
+private:
+    std::map<char, std::filesystem::path> m_roots;
+};
+
+}  // namespace platform::kernel

@@ -1,0 +1,108 @@
+// drive_map_test.cpp: DOS paths find host entries ignoring case, and never anything outside the
+// folder their drive is mapped to.
+#include "platform/kernel/drive_map.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace platform::kernel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A drive C: over tree/c, with an outside folder beside it that no DOS path may reach.
+class DriveMapTest : public ::testing::Test {
+protected:
+    DriveMapTest() {
+        tree.Write("c/Title/Pics/Sky.bmp", "sky");
+        tree.Write("c/Title/readme.txt", "readme");
+        tree.Write("outside/secret.txt", "secret");
+        tree.Write("c2/other.txt", "sibling");  // starts like the drive's folder name
+        tree.Link("c/leak.txt", tree / "outside/secret.txt");
+        tree.Link("c/outdir", tree / "outside");
+        tree.Link("c/sibling", "../c2");
+        tree.Link("c/dangling.txt", tree / "c/nothing-here");
+        tree.Link("c/alias", "Title");
+    }
+
+    DosPath Path(char drive, std::initializer_list<const char*> parts) {
+        DosPath path{drive, {}};
+        for (const char* part : parts) path.parts.emplace_back(part);
+        return path;
+    }
+
+    testsupport::TempFolder tree;
+    DriveMap drives{{{'c', tree / "c"}, {'E', tree / "missing"}}};
+};
+
+TEST_F(DriveMapTest, FindsEachPartIgnoringCase) {
+    HostEntry file = drives.Find(Path('C', {"TITLE", "PICS", "SKY.BMP"}));
+    ASSERT_EQ(file.error, DosError::None);
+    EXPECT_EQ(file.host, fs::canonical(tree / "c/Title/Pics/Sky.bmp"));
+    EXPECT_FALSE(file.isFolder);
+
+    HostEntry folder = drives.Find(Path('C', {"TITLE", "PICS"}));
+    ASSERT_EQ(folder.error, DosError::None);
+    EXPECT_TRUE(folder.isFolder);
+
+    HostEntry root = drives.Find(Path('C', {}));
+    ASSERT_EQ(root.error, DosError::None);
+    EXPECT_EQ(root.host, fs::canonical(tree / "c"));
+}
+
+TEST_F(DriveMapTest, PrefersTheUpperCaseSpellingThenByteOrder) {
+    tree.Write("c/dup/a.txt", "lower");
+    tree.Write("c/dup/A.TXT", "upper");
+    tree.Write("c/dup/b.txt", "lower");
+    tree.Write("c/dup/B.txt", "mixed");
+    EXPECT_EQ(drives.Find(Path('C', {"DUP", "A.TXT"})).host.filename(), "A.TXT");
+    EXPECT_EQ(drives.Find(Path('C', {"DUP", "B.TXT"})).host.filename(), "B.txt");
+}
+
+TEST_F(DriveMapTest, FollowsLinksThatStayInsideTheDrive) {
+    HostEntry viaAlias = drives.Find(Path('C', {"ALIAS", "README.TXT"}));
+    ASSERT_EQ(viaAlias.error, DosError::None);
+    EXPECT_EQ(viaAlias.host, fs::canonical(tree / "c/Title/readme.txt"));
+
+    // A drive whose folder is itself reached through a link.
+    tree.Link("linked-c", tree / "c");
+    DriveMap linked({{'C', tree / "linked-c"}});
+    EXPECT_EQ(linked.Find(Path('C', {"TITLE", "README.TXT"})).error, DosError::None);
+}
+
+TEST_F(DriveMapTest, RefusesOrMissesBadPaths) {
+    static const struct {
+        const char* name;
+        char drive;
+        std::vector<const char*> parts;
+        DosError error;
+        bool refused;  // said in the log, not merely missing
+    } cases[] = {
+        {"missing file", 'C', {"TITLE", "NONE.BMP"}, DosError::FileNotFound, false},
+        {"missing folder", 'C', {"NOPE", "X.BMP"}, DosError::PathNotFound, false},
+        {"file used as a folder", 'C', {"TITLE", "README.TXT", "X"}, DosError::PathNotFound, false},
+        {"dangling link", 'C', {"DANGLING.TXT"}, DosError::FileNotFound, false},
+        {"unmapped drive", 'Q', {"X.TXT"}, DosError::PathNotFound, true},
+        {"drive folder missing on the host", 'E', {"X.TXT"}, DosError::PathNotFound, true},
+        {"link to a file outside", 'C', {"LEAK.TXT"}, DosError::AccessDenied, true},
+        {"file inside a linked outside folder", 'C', {"OUTDIR", "SECRET.TXT"}, DosError::AccessDenied, true},
+        {"missing file in a linked outside folder", 'C', {"OUTDIR", "NONE.TXT"}, DosError::AccessDenied, true},
+        {"link to a sibling named like the drive", 'C', {"SIBLING", "OTHER.TXT"}, DosError::AccessDenied, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        DosPath path{row.drive, {}};
+        for (const char* part : row.parts) path.parts.emplace_back(part);
+        HostEntry entry = drives.Find(path);
+        EXPECT_EQ(entry.error, row.error);
+        EXPECT_EQ(!entry.refusal.empty(), row.refused);
+        EXPECT_TRUE(entry.host.empty());
+    }
+}
+
+}  // namespace
+}  // namespace platform::kernel
