@@ -15,6 +15,7 @@ using INT = std::int16_t;    // a 16-bit "int" wherever the API's width matters
 using UINT = std::uint16_t;  // likewise unsigned: message numbers, flags, counts
 using BOOL = int;            // TRUE/FALSE; width never matters to callers
 using LONG_PTR = std::intptr_t;
+using DWORD_PTR = std::uintptr_t;
 
 using WPARAM = std::uint16_t;
 using LPARAM = std::intptr_t;

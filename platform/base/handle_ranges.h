@@ -21,6 +21,7 @@ constexpr HandleRange WINDOW_HANDLES{0x5000, 0x6FFE, 2};
 constexpr HandleRange GDI_HANDLES{0x7000, 0x9FFE, 2};        // DCs, palettes, bitmaps, brushes, fonts
 constexpr HandleRange CURSOR_HANDLES{0xA000, 0xA3FE, 2};
 constexpr HandleRange MENU_HANDLES{0xA400, 0xA7FE, 2};
+constexpr HandleRange MMIO_HANDLES{0xA800, 0xABFE, 2};     // open multimedia files
 // Atoms take 0xC000..0xFFFF, as string atoms do in Windows.
 
 }  // namespace platform::base

@@ -4,7 +4,9 @@
 
 #include <cassert>
 
+#include "platform/gdi/gdi_state.h"
 #include "platform/kernel/kernel_state.h"
+#include "platform/user/cursors.h"
 
 namespace platform {
 
@@ -22,7 +24,11 @@ System::System(MachineConfig config, ClockKind clock)
 
 System::~System() = default;
 
-void System::StartServices() { m_kernel = std::make_unique<kernel::KernelState>(*this); }
+void System::StartServices() {
+    m_kernel = std::make_unique<kernel::KernelState>(*this);
+    m_gdi = std::make_unique<gdi::GdiState>(*this);
+    m_cursors = std::make_unique<user::CursorTable>();
+}
 
 System& Sys() {
     assert(g_current != nullptr && "no machine is booted");

@@ -17,6 +17,12 @@ namespace platform {
 namespace kernel {
 class KernelState;
 }
+namespace gdi {
+class GdiState;
+}
+namespace user {
+class CursorTable;
+}
 
 enum class ClockKind { Virtual, Real };
 
@@ -32,6 +38,8 @@ public:
     EventLog& Log() { return m_log; }
     AlarmQueue& Alarms() { return m_alarms; }
     kernel::KernelState& Kernel() { return *m_kernel; }
+    gdi::GdiState& Gdi() { return *m_gdi; }
+    user::CursorTable& Cursors() { return *m_cursors; }
 
     // Brings the services up, in dependency order; called once the machine is current, since
     // services may log or read the clock while they start.
@@ -44,6 +52,8 @@ private:
     AlarmQueue m_alarms;
     // Destroyed in reverse order of declaration, so later services go before the kernel.
     std::unique_ptr<kernel::KernelState> m_kernel;
+    std::unique_ptr<gdi::GdiState> m_gdi;
+    std::unique_ptr<user::CursorTable> m_cursors;  // USER's cursor objects
 };
 
 // The current machine. Asserts when none is booted.

@@ -5,6 +5,8 @@
 #include "platform/kernel/atom_table.h"
 #include "platform/kernel/dos_files.h"
 #include "platform/kernel/global_memory.h"
+#include "platform/kernel/module_table.h"
+#include "platform/kernel/resources.h"
 #include "platform/kernel/tasks.h"
 
 namespace platform::kernel {
@@ -14,7 +16,9 @@ KernelState::KernelState(System& system)
       m_memory(std::make_unique<GlobalMemory>()),
       m_atoms(std::make_unique<AtomTable>()),
       m_tasks(std::make_unique<TaskList>()),
-      m_files(std::make_unique<DosFiles>(system.Config(), system.Log())) {}
+      m_files(std::make_unique<DosFiles>(system.Config(), system.Log())),
+      m_modules(std::make_unique<ModuleTable>()),
+      m_resources(std::make_unique<ResourceTable>(*m_modules)) {}
 
 KernelState::~KernelState() = default;
 

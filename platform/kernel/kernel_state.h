@@ -14,6 +14,8 @@ class GlobalMemory;
 class AtomTable;
 class TaskList;
 class DosFiles;
+class ModuleTable;
+class ResourceTable;
 
 class KernelState {
 public:
@@ -26,6 +28,8 @@ public:
     AtomTable& Atoms() { return *m_atoms; }
     TaskList& Tasks() { return *m_tasks; }
     DosFiles& Files() { return *m_files; }
+    ModuleTable& Modules() { return *m_modules; }
+    ResourceTable& Resources() { return *m_resources; }
 
 private:
     System& m_system;
@@ -33,6 +37,8 @@ private:
     std::unique_ptr<AtomTable> m_atoms;
     std::unique_ptr<TaskList> m_tasks;
     std::unique_ptr<DosFiles> m_files;
+    std::unique_ptr<ModuleTable> m_modules;
+    std::unique_ptr<ResourceTable> m_resources;  // refers to m_modules, so declared after it
 };
 
 // The kernel of the current machine.

@@ -1,0 +1,177 @@
+// dib.cpp: reading DIB rows and mapping their colours to a target surface's pixel values.
+// Invariants: a row is read only within its padded length; source columns and rows outside the DIB
+// or outside the rows given are never read; every write goes through the clip (DC) or the surface
+// bounds (bitmap).
+#include "platform/gdi/dib.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/checked_size.h"
+#include "platform/core/system.h"
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi_state.h"
+#include "platform/gdi/palette_manager.h"
+#include "platform/gdi/screen.h"
+
+namespace platform::gdi {
+
+namespace {
+
+constexpr LONG MAX_DIB_SIDE = 32767;
+
+struct DibLayout {
+    int width = 0;
+    int height = 0;
+    int bitCount = 0;
+    std::size_t rowBytes = 0;
+    int tableSize = 0;
+    const BYTE* table = nullptr;  // RGBQUADs or WORD indices
+};
+
+std::optional<DibLayout> CheckDib(const void* bits, const BITMAPINFO* info, UINT usage) {
+    if (bits == nullptr || info == nullptr) return std::nullopt;
+    const BITMAPINFOHEADER& h = info->bmiHeader;
+    if (h.biSize != sizeof(BITMAPINFOHEADER) || h.biCompression != BI_RGB) return std::nullopt;
+    if (h.biBitCount != 1 && h.biBitCount != 4 && h.biBitCount != 8 && h.biBitCount != 24) return std::nullopt;
+    if (h.biWidth <= 0 || h.biWidth > MAX_DIB_SIDE || h.biHeight <= 0 || h.biHeight > MAX_DIB_SIDE) return std::nullopt;
+    if (usage != DIB_RGB_COLORS && usage != DIB_PAL_COLORS) return std::nullopt;
+    DibLayout d;
+    d.width = static_cast<int>(h.biWidth);
+    d.height = static_cast<int>(h.biHeight);
+    d.bitCount = h.biBitCount;
+    std::uint64_t bitsPerRow = 0;
+    if (!base::CheckedMulAdd<std::uint64_t>(static_cast<std::uint64_t>(d.width), d.bitCount, 31, bitsPerRow)) {
+        return std::nullopt;
+    }
+    d.rowBytes = static_cast<std::size_t>(bitsPerRow / 32 * 4);
+    if (d.bitCount <= 8) {
+        int full = 1 << d.bitCount;
+        d.tableSize = h.biClrUsed == 0 ? full : static_cast<int>(std::min<DWORD>(h.biClrUsed, static_cast<DWORD>(full)));
+    }
+    d.table = reinterpret_cast<const BYTE*>(info) + sizeof(BITMAPINFOHEADER);
+    return d;
+}
+
+// Pixel values of the target format for a DIB's colours.
+class ColourMapper {
+public:
+    ColourMapper(GdiState& gdi, const DeviceContext& dc, PixelFormat format, const DibLayout& dib, UINT usage)
+        : m_format(format), m_system(gdi.Palettes().SystemPalette()) {
+        if (dib.bitCount > 8) return;
+        const LogicalPalette* palette = gdi.FindPalette(dc.palette);
+        m_table.assign(static_cast<std::size_t>(1) << dib.bitCount, 0);  // entries past the table: black
+        for (int i = 0; i < dib.tableSize; ++i) {
+            if (usage == DIB_PAL_COLORS) {
+                const BYTE* at = dib.table + 2 * i;
+                int index = at[0] | (at[1] << 8);
+                if (palette == nullptr || static_cast<std::size_t>(index) >= palette->Entries().size()) index = 0;
+                if (palette == nullptr) continue;
+                m_table[i] = format == PixelFormat::SystemIndex8
+                                 ? gdi.Palettes().SlotOf(*palette, index)
+                                 : NearestPixel(format, palette->Entries()[index].colour, m_system);
+            } else {
+                const BYTE* q = dib.table + 4 * i;  // blue, green, red, reserved
+                m_table[i] = NearestPixel(format, Rgb{q[2], q[1], q[0]}, m_system);
+            }
+        }
+        if (dib.tableSize < static_cast<int>(m_table.size())) {
+            std::uint32_t black = NearestPixel(format, Rgb{}, m_system);
+            for (std::size_t i = static_cast<std::size_t>(dib.tableSize); i < m_table.size(); ++i) m_table[i] = black;
+        }
+    }
+
+    std::uint32_t Pixel(const BYTE* row, int x, int bitCount) {
+        switch (bitCount) {
+        case 1: return m_table[(row[x >> 3] >> (7 - (x & 7))) & 1];
+        case 4: return m_table[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F];
+        case 8: return m_table[row[x]];
+        default: {
+            const BYTE* p = row + 3 * static_cast<std::size_t>(x);  // blue, green, red
+            std::uint32_t packed = PackRgb(Rgb{p[2], p[1], p[0]});
+            if (m_format == PixelFormat::Rgb24) return packed;
+            auto it = m_cache.find(packed);
+            if (it != m_cache.end()) return it->second;
+            std::uint32_t value = NearestPixel(m_format, UnpackRgb(packed), m_system);
+            m_cache.emplace(packed, value);
+            return value;
+        }
+        }
+    }
+
+private:
+    PixelFormat m_format;
+    const std::array<Rgb, 256>& m_system;
+    std::vector<std::uint32_t> m_table;
+    std::unordered_map<std::uint32_t, std::uint32_t> m_cache;
+};
+
+}  // namespace
+
+int DrawDib(GdiState& gdi, DeviceContext& dc, int xDest, int yDest, int width, int height, int xSrc, int ySrc,
+            UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage) {
+    auto dib = CheckDib(bits, info, usage);
+    Surface* target = dc.Target(gdi);
+    if (!dib || target == nullptr) {
+        if (!dib) Sys().Log().Error("SetDIBitsToDevice: unsupported or malformed bitmap information");
+        return 0;
+    }
+    if (width <= 0 || height <= 0 || lines == 0) return 0;
+    POINT origin = dc.LogicalToDevice(POINT{static_cast<INT>(xDest), static_cast<INT>(yDest)});
+    int tx = dc.TargetX(origin.x);
+    int ty = dc.TargetY(origin.y);
+
+    // Source rows r (counted from the bottom) present in `bits` and inside the source rectangle.
+    long long firstRow = std::max<long long>({static_cast<long long>(start), ySrc, 0});
+    long long endRow = std::min<long long>({static_cast<long long>(start) + lines, static_cast<long long>(ySrc) + height,
+                                            dib->height});
+    int firstCol = std::max(xSrc, 0);
+    long long endCol = std::min<long long>(static_cast<long long>(xSrc) + width, dib->width);
+    ClipRegion clip = dc.TargetClip(gdi);
+    ColourMapper mapper(gdi, dc, target->Format(), *dib, usage);
+    const BYTE* data = static_cast<const BYTE*>(bits);
+    for (long long r = firstRow; r < endRow; ++r) {
+        const BYTE* row = data + static_cast<std::size_t>(r - start) * dib->rowBytes;
+        int y = ty + static_cast<int>(static_cast<long long>(ySrc) + height - 1 - r);
+        for (const Box& part : clip.Boxes()) {
+            if (y < part.top || y >= part.bottom) continue;
+            long long from = std::max<long long>(firstCol, static_cast<long long>(part.left) - tx + xSrc);
+            long long to = std::min<long long>(endCol, static_cast<long long>(part.right) - tx + xSrc);
+            for (long long x = from; x < to; ++x) {
+                target->Set(tx + static_cast<int>(x - xSrc), y, mapper.Pixel(row, static_cast<int>(x), dib->bitCount));
+            }
+        }
+    }
+    long long given = std::min<long long>(static_cast<long long>(start) + lines, dib->height) - start;
+    return given > 0 ? static_cast<int>(given) : 0;
+}
+
+int SetBitmapFromDib(GdiState& gdi, DeviceContext& dc, Bitmap& bitmap, UINT start, UINT lines, const void* bits,
+                     const BITMAPINFO* info, UINT usage) {
+    auto dib = CheckDib(bits, info, usage);
+    if (!dib) {
+        Sys().Log().Error("SetDIBits: unsupported or malformed bitmap information");
+        return 0;
+    }
+    Surface& target = bitmap.Pixels();
+    ColourMapper mapper(gdi, dc, target.Format(), *dib, usage);
+    const BYTE* data = static_cast<const BYTE*>(bits);
+    long long endRow = std::min<long long>(static_cast<long long>(start) + lines, dib->height);
+    int columns = std::min(dib->width, target.Width());
+    int set = 0;
+    for (long long r = start; r < endRow; ++r) {
+        const BYTE* row = data + static_cast<std::size_t>(r - start) * dib->rowBytes;
+        int y = dib->height - 1 - static_cast<int>(r);  // the DIB's top row is the bitmap's row 0
+        if (y < target.Height()) {
+            for (int x = 0; x < columns; ++x) target.Set(x, y, mapper.Pixel(row, x, dib->bitCount));
+        }
+        ++set;
+    }
+    return set;
+}
+
+}  // namespace platform::gdi

@@ -1,0 +1,24 @@
+// dib.h: device-independent bitmaps: checking a caller's BITMAPINFO, reading its rows, and turning
+// its colours into device pixels (SetDIBitsToDevice onto a DC, SetDIBits into a bitmap).
+// Accepted: a 40-byte header, BI_RGB, 1/4/8/24 bits a pixel, width and height 1..32767 (rows
+// bottom-up), a colour table of biClrUsed entries (0: 2^bits; more than 2^bits is cut to 2^bits).
+// Colours: DIB_RGB_COLORS entries become the nearest value of the target's format (the whole system
+// palette on the palette device, as it stands after the caller's realisation; exact in true
+// colour); DIB_PAL_COLORS entries are indices into the DC's selected palette. No dithering.
+// Elsewhere: the flat calls (bitmap_api.cpp), bitmaps (bitmap.h).
+#pragma once
+
+#include "platform/api/gdi_bitmap.h"
+
+namespace platform::gdi {
+
+class GdiState;
+class DeviceContext;
+class Bitmap;
+
+int DrawDib(GdiState& gdi, DeviceContext& dc, int xDest, int yDest, int width, int height, int xSrc, int ySrc,
+            UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
+int SetBitmapFromDib(GdiState& gdi, DeviceContext& dc, Bitmap& bitmap, UINT start, UINT lines, const void* bits,
+                     const BITMAPINFO* info, UINT usage);
+
+}  // namespace platform::gdi

@@ -1,0 +1,33 @@
+// screen_access.h: the screen as a person sees it, for the player (a window backend presents it,
+// screenshots are written from it) and for tests (pixels, checksums). Reading never changes the
+// screen. On the palette device pixels are system-palette indices shown through the system
+// palette as it is now; on the 16-colour device VGA indices; in true colour the colours themselves.
+// Elsewhere: the framebuffer itself (screen.h), the PNG encoding (png_writer.h).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/api/win_types.h"
+
+namespace platform::gdi {
+
+struct ScreenImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;  // red, green, blue a pixel, rows top to bottom
+};
+
+ScreenImage ScreenToRgb();
+// An 8-bit indexed PNG carrying the system palette on the palette device, else RGB.
+bool WriteScreenshotPng(const std::filesystem::path& path);
+// FNV-1a (32-bit) over the red, green, blue bytes of the part of `rect` on the screen, row by row;
+// equal pictures give equal sums whatever the display mode.
+std::uint32_t ScreenChecksum(const RECT& rect);
+// The colour shown at (x, y); CLR_INVALID (0xFFFFFFFF) outside the screen.
+COLORREF ScreenPixelRgb(int x, int y);
+// The stored index at (x, y) on the palette and 16-colour devices; -1 in true colour or outside.
+int ScreenPixelIndex(int x, int y);
+
+}  // namespace platform::gdi

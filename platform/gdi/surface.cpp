@@ -1,0 +1,74 @@
+// surface.cpp: pixel storage for the screen and bitmaps, one byte a pixel for indexed formats and
+// one 32-bit word for true colour; every access is bounds-checked.
+#include "platform/gdi/surface.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace platform::gdi {
+
+int BitsPerPixel(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::SystemIndex8: return 8;
+    case PixelFormat::Vga4: return 4;
+    case PixelFormat::Rgb24: return 24;
+    case PixelFormat::Mono1: return 1;
+    }
+    return 8;
+}
+
+std::uint32_t PixelMask(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::SystemIndex8: return 0xFF;
+    case PixelFormat::Vga4: return 0x0F;
+    case PixelFormat::Rgb24: return 0xFFFFFF;
+    case PixelFormat::Mono1: return 0x01;
+    }
+    return 0xFF;
+}
+
+Surface::Surface(PixelFormat format, int width, int height)
+    : m_format(format), m_width(std::max(width, 0)), m_height(std::max(height, 0)) {
+    std::size_t count = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+    if (format == PixelFormat::Rgb24) {
+        m_rgb.assign(count, 0);
+    } else {
+        m_index.assign(count, 0);
+    }
+}
+
+std::uint32_t Surface::Get(int x, int y) const {
+    if (!Inside(x, y)) return 0;
+    std::size_t at = static_cast<std::size_t>(y) * m_width + x;
+    return m_format == PixelFormat::Rgb24 ? m_rgb[at] : m_index[at];
+}
+
+void Surface::Set(int x, int y, std::uint32_t value) {
+    if (!Inside(x, y)) return;
+    std::size_t at = static_cast<std::size_t>(y) * m_width + x;
+    value &= PixelMask(m_format);
+    if (m_format == PixelFormat::Rgb24) {
+        m_rgb[at] = value;
+    } else {
+        m_index[at] = static_cast<std::uint8_t>(value);
+    }
+}
+
+void Surface::Fill(int left, int top, int right, int bottom, std::uint32_t value) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, m_width);
+    bottom = std::min(bottom, m_height);
+    if (left >= right || top >= bottom) return;
+    value &= PixelMask(m_format);
+    for (int y = top; y < bottom; ++y) {
+        std::size_t row = static_cast<std::size_t>(y) * m_width;
+        if (m_format == PixelFormat::Rgb24) {
+            std::fill(m_rgb.begin() + row + left, m_rgb.begin() + row + right, value);
+        } else {
+            std::fill(m_index.begin() + row + left, m_index.begin() + row + right, static_cast<std::uint8_t>(value));
+        }
+    }
+}
+
+}  // namespace platform::gdi

@@ -1,0 +1,43 @@
+// surface.h: a rectangle of device pixels, the storage behind the screen and behind every bitmap.
+// A pixel value means what the format says: an index into the system palette (palette device),
+// an index into the VGA colours (16-colour device), 0x00RRGGBB (true colour) or 0/1 (monochrome).
+// Indexed formats keep one byte a pixel, so a palette change recolours them when they are shown.
+// Invariants: pixel storage always holds width x height values; writes outside are ignored.
+// Elsewhere: what a value looks like (screen.cpp), clipping (clip_region.h), raster ops (raster_op.h).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::gdi {
+
+enum class PixelFormat { SystemIndex8, Vga4, Rgb24, Mono1 };
+
+int BitsPerPixel(PixelFormat format);
+// The value with every bit of the format set (white on every device).
+std::uint32_t PixelMask(PixelFormat format);
+
+class Surface {
+public:
+    Surface(PixelFormat format, int width, int height);
+
+    PixelFormat Format() const { return m_format; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+    std::uint32_t Get(int x, int y) const;
+    void Set(int x, int y, std::uint32_t value);
+    // Fills [left, right) x [top, bottom), clipped to the surface.
+    void Fill(int left, int top, int right, int bottom, std::uint32_t value);
+
+private:
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+
+    PixelFormat m_format;
+    int m_width;
+    int m_height;
+    std::vector<std::uint8_t> m_index;  // indexed formats
+    std::vector<std::uint32_t> m_rgb;   // Rgb24
+};
+
+}  // namespace platform::gdi
