@@ -28,7 +28,7 @@ test: deps
 bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
-	@for b in build/bench/bin/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+	@set -e; for b in build/bench/bin/*_bench; do [ -x "$$b" ] || continue; "$$b"; done
 
 clean:
 	rm -rf build

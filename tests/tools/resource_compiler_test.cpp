@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 struct CompilerRun {
@@ -30,8 +32,10 @@ std::string Malformed(const char* name) {
     return std::string(KORIVAN_TEST_DATA) + "/rc/malformed/" + name;
 }
 
+// One path per test process, since ctest runs the tests of this program side by side.
 std::filesystem::path OutputPath() {
-    return std::filesystem::temp_directory_path() / "korivan_rc_test_output.cpp";
+    return std::filesystem::temp_directory_path() /
+           ("korivan_rc_test_" + std::to_string(getpid()) + ".cpp");
 }
 
 TEST(ResourceCompiler, RefusesMalformedScriptsWithFileAndLine) {
