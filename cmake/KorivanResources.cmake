@@ -1,13 +1,16 @@
 # KorivanResources.cmake: compiling a resource script into a target at build time.
 #
-#   korivan_add_resources(TARGET <target> SCRIPT <file.rc> SYMBOL <c++ symbol>)
+#   korivan_add_resources(TARGET <target> SCRIPT <file.rc> SYMBOL <c++ symbol>
+#                         [INCLUDE <folder>...] [DEPENDS <file or target>...])
 #
 # Runs korivan-rc on the script and adds the generated source to the target; the source defines
 # `const platform::kernel::ResourceSet <symbol>` (the symbol may be qualified: a::b::name), which
 # the target puts into its ModuleImage. The compiler writes a depfile naming every file the
 # script reads, so changing a picture or a cursor rebuilds the table; changing the compiler does too.
+# INCLUDE names further folders the script's files are looked for in (after the script's own), and
+# DEPENDS the build steps that make them, for files generated into the build tree.
 function(korivan_add_resources)
-  cmake_parse_arguments(PARSE_ARGV 0 ARG "" "TARGET;SCRIPT;SYMBOL" "")
+  cmake_parse_arguments(PARSE_ARGV 0 ARG "" "TARGET;SCRIPT;SYMBOL" "INCLUDE;DEPENDS")
   if(NOT ARG_TARGET OR NOT ARG_SCRIPT OR NOT ARG_SYMBOL)
     message(FATAL_ERROR "korivan_add_resources needs TARGET, SCRIPT and SYMBOL")
   endif()
@@ -18,10 +21,15 @@ function(korivan_add_resources)
   get_filename_component(script_name "${script}" NAME_WE)
   string(MAKE_C_IDENTIFIER "${ARG_SYMBOL}" symbol_file)
   set(output "${CMAKE_CURRENT_BINARY_DIR}/korivan_resources/${ARG_TARGET}_${script_name}_${symbol_file}.cpp")
+  set(include_options "")
+  foreach(folder ${ARG_INCLUDE})
+    get_filename_component(folder "${folder}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+    list(APPEND include_options --include "${folder}")
+  endforeach()
   add_custom_command(
     OUTPUT "${output}"
-    COMMAND korivan-rc "${script}" -o "${output}" --symbol "${ARG_SYMBOL}" --depfile "${output}.d"
-    DEPENDS korivan-rc "${script}"
+    COMMAND korivan-rc "${script}" -o "${output}" --symbol "${ARG_SYMBOL}" --depfile "${output}.d" ${include_options}
+    DEPENDS korivan-rc "${script}" ${ARG_DEPENDS}
     DEPFILE "${output}.d"
     COMMENT "Compiling resources ${script_name}.rc for ${ARG_TARGET}"
     VERBATIM)

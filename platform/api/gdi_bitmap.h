@@ -1,6 +1,7 @@
 // gdi_bitmap.h: device-dependent bitmaps, device-independent bitmaps (DIBs) and copying.
-// DIBs are uncompressed (BI_RGB), 1, 4, 8 or 24 bits a pixel, rows bottom-up and padded to 4 bytes,
-// with a BITMAPINFOHEADER of 40 bytes. With DIB_RGB_COLORS the colour table holds RGBQUADs; on the
+// DIBs are uncompressed (BI_RGB), 1, 4, 8 or 24 bits a pixel, rows padded to 4 bytes, with a
+// BITMAPINFOHEADER of 40 bytes; rows are stored bottom-up (biHeight > 0) or top-down (biHeight < 0),
+// and scan lines and source points count from the picture's lower-left corner either way. With DIB_RGB_COLORS the colour table holds RGBQUADs; on the
 // palette device each becomes the nearest entry of the system palette as it stands after the
 // caller's realisation; elsewhere the colour itself (nearest VGA colour on the 16-colour device).
 #pragma once
@@ -10,6 +11,7 @@
 constexpr DWORD BI_RGB = 0;
 constexpr DWORD BI_RLE8 = 1;
 constexpr DWORD BI_RLE4 = 2;
+constexpr DWORD CBM_INIT = 0x04;
 constexpr UINT DIB_RGB_COLORS = 0;
 constexpr UINT DIB_PAL_COLORS = 1;
 
@@ -54,7 +56,12 @@ struct BITMAP {
 // A bitmap in the format of the DC's device (monochrome for a memory DC holding its 1 x 1
 // monochrome bitmap), black; 0 for an unknown DC or a side below 1 or above 16384 pixels.
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
-// Sets `lines` rows of `bitmap` from DIB rows `start`.. (bottom-up); answers the rows set, 0 on failure.
+// A compatible bitmap of the header's size (CreateCompatibleBitmap's format rule); with CBM_INIT
+// its pixels are set from `bits` and `info` as SetDIBits sets them. 0 on failure.
+HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
+                       UINT usage);
+// Sets `lines` rows of `bitmap` from DIB scan lines `start`.. (counted from the bottom); answers the
+// rows set, 0 on failure.
 int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
 // Draws the part (xSrc, ySrc from the lower-left corner, width x height) of a DIB at (xDest, yDest),
 // where `bits` holds only DIB rows start .. start + lines - 1; rows not given are left alone.

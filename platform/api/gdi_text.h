@@ -76,12 +76,17 @@ constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 
 HFONT CreateFontIndirect(const LOGFONT* font);
+// CreateFontIndirect of the LOGFONT these fields make; a null face leaves the face name empty.
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                 BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+                 BYTE pitchAndFamily, LPCSTR face);
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics);
 // Draws `text` (count < 0: up to its terminating zero) in `rect`; answers the height of the text.
 int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format);
 BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int count);
 // Width in the low word, height in the high word.
 DWORD GetTextExtent(HDC hdc, LPCSTR text, int count);
+BOOL GetTextExtentPoint(HDC hdc, LPCSTR text, int count, SIZE* size);
 
 // Answer the previous value; CLR_INVALID (colours) or 0 (mode) for an unknown DC.
 COLORREF SetTextColor(HDC hdc, COLORREF colour);

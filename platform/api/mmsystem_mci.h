@@ -254,11 +254,13 @@ constexpr MCIERROR MCIERR_OUTOFRANGE = MCIERR_BASE + 26;
 constexpr MCIERROR MCIERR_FLAGS_NOT_COMPATIBLE = MCIERR_BASE + 28;
 constexpr MCIERROR MCIERR_DEVICE_TYPE_REQUIRED = MCIERR_BASE + 31;
 constexpr MCIERROR MCIERR_DUPLICATE_ALIAS = MCIERR_BASE + 33;
+constexpr MCIERROR MCIERR_BAD_CONSTANT = MCIERR_BASE + 34;
 constexpr MCIERROR MCIERR_BAD_TIME_FORMAT = MCIERR_BASE + 37;
 constexpr MCIERROR MCIERR_INVALID_FILE = MCIERR_BASE + 40;
 constexpr MCIERROR MCIERR_NULL_PARAMETER_BLOCK = MCIERR_BASE + 41;
 constexpr MCIERROR MCIERR_NONAPPLICABLE_FUNCTION = MCIERR_BASE + 46;
 constexpr MCIERROR MCIERR_FILENAME_REQUIRED = MCIERR_BASE + 48;
+constexpr MCIERROR MCIERR_DEVICE_NOT_INSTALLED = MCIERR_BASE + 50;
 constexpr MCIERROR MCIERR_DEVICE_LENGTH = MCIERR_BASE + 54;
 constexpr MCIERROR MCIERR_WAVE_OUTPUTSINUSE = MCIERR_BASE + 64;
 constexpr MCIERROR MCIERR_WAVE_OUTPUTSUNSUITABLE = MCIERR_BASE + 70;
@@ -268,6 +270,9 @@ constexpr MCIERROR MCIERR_FILE_READ = MCIERR_BASE + 92;
 // Sends a command to a device (MCI_OPEN: to none; the new id comes back in the block). 0 on
 // success, else an MCIERR_* code in the low word. Every command and its result is logged.
 MCIERROR mciSendCommand(MCIDEVICEID device, UINT message, DWORD flags, DWORD_PTR param);
+// The id of the open device with this name (its alias, else its element, else its type name;
+// case-insensitive), or 0.
+MCIDEVICEID mciGetDeviceID(LPCSTR name);
 // Copies the text of an error code (0 included) into buffer, cut to length - 1 characters.
 // FALSE, with an empty buffer, for a code this MCI does not know.
 BOOL mciGetErrorString(DWORD error, LPSTR buffer, UINT length);

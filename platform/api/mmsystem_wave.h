@@ -78,7 +78,10 @@ constexpr UINT SND_LOOP = 0x0008;       // with SND_ASYNC: play again and again 
 constexpr UINT SND_NOSTOP = 0x0010;     // fail instead of stopping a sound that is playing
 
 // Plays a WAVE file found by OpenFile's search rules (or a "title+element" name, as mmioOpen
-// resolves it). A null name stops the sound that plays. Without SND_NODEFAULT a sound that cannot be
-// played is replaced by the default sound, DING.WAV, when one is found the same way. TRUE when a
-// sound played (or was stopped), FALSE otherwise; always FALSE on a machine without wave devices.
+// resolves it), replacing the sound that plays; a null name stops it. SND_NOSTOP refuses while a
+// sound plays. This machine has no default sound configured, so a sound that cannot be played
+// gives FALSE with or without SND_NODEFAULT. SND_MEMORY is refused: the image's length is unknown,
+// so reading it could run past its end. SND_LOOP without SND_ASYNC plays once (a synchronous loop
+// would never return). TRUE when a sound played (or was stopped), FALSE otherwise; always FALSE on
+// a machine without wave devices.
 BOOL sndPlaySound(LPCSTR name, UINT flags);

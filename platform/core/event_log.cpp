@@ -77,6 +77,17 @@ Event& Event::Str(std::string_view key, const char* value) {
     return Str(key, std::string_view(value));
 }
 
+Event& Event::IntPairs(std::string_view key, const std::vector<std::pair<std::int64_t, std::int64_t>>& pairs) {
+    Key(key);
+    m_fields.push_back('[');
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (i > 0) m_fields.push_back(',');
+        m_fields += "[" + std::to_string(pairs[i].first) + "," + std::to_string(pairs[i].second) + "]";
+    }
+    m_fields.push_back(']');
+    return *this;
+}
+
 Event& Event::Int(std::string_view key, std::int64_t value) {
     Key(key);
     m_fields += std::to_string(value);

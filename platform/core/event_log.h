@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/api/win_types.h"
@@ -28,6 +29,7 @@ public:
     Event& Bool(std::string_view key, bool value);
     Event& Null(std::string_view key);
     Event& Rect(std::string_view key, const RECT& r);  // [left, top, right, bottom]
+    Event& IntPairs(std::string_view key, const std::vector<std::pair<std::int64_t, std::int64_t>>& pairs);  // [[a, b], ...]
 
     std::string_view Name() const { return m_name; }
     // The fields after "t" and "ev", already in JSON: `,"op":"create",...`.

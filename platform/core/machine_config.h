@@ -22,6 +22,9 @@ struct MachineConfig {
     std::vector<std::string> waveDevices;
     bool aviVideo = true;    // whether the "AVIVIDEO" device type opens
     bool mpegVideo = false;  // whether the "MCIMPEG" device type opens
+    // The button a message box answers with when it has it (IDOK, IDYES, IDNO...); 0: none, so
+    // boxes take their default button (platform/user/message_box.h).
+    int messageBoxAnswer = 0;
 
     // Drive letters (upper case) and the host folders they stand for. Nothing outside them is reachable.
     std::map<char, std::filesystem::path> drives;

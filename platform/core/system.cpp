@@ -6,7 +6,9 @@
 
 #include "platform/gdi/gdi_state.h"
 #include "platform/kernel/kernel_state.h"
+#include "platform/mmsystem/mmsystem_state.h"
 #include "platform/user/cursors.h"
+#include "platform/user/user_state.h"
 
 namespace platform {
 
@@ -28,6 +30,8 @@ void System::StartServices() {
     m_kernel = std::make_unique<kernel::KernelState>(*this);
     m_gdi = std::make_unique<gdi::GdiState>(*this);
     m_cursors = std::make_unique<user::CursorTable>();
+    m_user = std::make_unique<user::UserState>(*this);
+    m_mm = std::make_unique<mmsystem::MmState>(*this);
 }
 
 System& Sys() {

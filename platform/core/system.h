@@ -22,6 +22,10 @@ class GdiState;
 }
 namespace user {
 class CursorTable;
+class UserState;
+}
+namespace mmsystem {
+class MmState;
 }
 
 enum class ClockKind { Virtual, Real };
@@ -40,6 +44,8 @@ public:
     kernel::KernelState& Kernel() { return *m_kernel; }
     gdi::GdiState& Gdi() { return *m_gdi; }
     user::CursorTable& Cursors() { return *m_cursors; }
+    user::UserState& User() { return *m_user; }
+    mmsystem::MmState& Mm() { return *m_mm; }
 
     // Brings the services up, in dependency order; called once the machine is current, since
     // services may log or read the clock while they start.
@@ -54,6 +60,8 @@ private:
     std::unique_ptr<kernel::KernelState> m_kernel;
     std::unique_ptr<gdi::GdiState> m_gdi;
     std::unique_ptr<user::CursorTable> m_cursors;  // USER's cursor objects
+    std::unique_ptr<user::UserState> m_user;       // after GDI: the desktop paints through it
+    std::unique_ptr<mmsystem::MmState> m_mm;       // last: it may use every service before it
 };
 
 // The current machine. Asserts when none is booted.

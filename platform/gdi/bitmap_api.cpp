@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/api/gdi_dc.h"
 #include "platform/core/system.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/device_context.h"
@@ -34,6 +35,26 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
         target ? target->Format() : platform::gdi::DeviceFormat(Gdi().GetScreen().Mode());
     HBITMAP bitmap = Gdi().Add(std::make_unique<platform::gdi::Bitmap>(format, width, height));
     if (bitmap == 0) Sys().Log().Error("CreateCompatibleBitmap: no handle is left");
+    return bitmap;
+}
+
+HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
+                       UINT usage) {
+    if (header == nullptr) {
+        Sys().Log().Error("CreateDIBitmap: no bitmap header");
+        return 0;
+    }
+    if (header->biWidth > MAX_BITMAP_SIDE || header->biHeight > MAX_BITMAP_SIDE || header->biHeight < -MAX_BITMAP_SIDE) {
+        Sys().Log().Error("CreateDIBitmap: size out of range");
+        return 0;
+    }
+    LONG height = header->biHeight < 0 ? -header->biHeight : header->biHeight;
+    HBITMAP bitmap = CreateCompatibleBitmap(hdc, static_cast<int>(header->biWidth), static_cast<int>(height));
+    if (bitmap == 0 || (init & CBM_INIT) == 0) return bitmap;
+    if (SetDIBits(hdc, bitmap, 0, static_cast<UINT>(height), bits, info, usage) == 0) {
+        DeleteObject(bitmap);
+        return 0;
+    }
     return bitmap;
 }
 

@@ -27,6 +27,7 @@ constexpr LONG MAX_DIB_SIDE = 32767;
 struct DibLayout {
     int width = 0;
     int height = 0;
+    bool topDown = false;
     int bitCount = 0;
     std::size_t rowBytes = 0;
     int tableSize = 0;
@@ -38,11 +39,15 @@ std::optional<DibLayout> CheckDib(const void* bits, const BITMAPINFO* info, UINT
     const BITMAPINFOHEADER& h = info->bmiHeader;
     if (h.biSize != sizeof(BITMAPINFOHEADER) || h.biCompression != BI_RGB) return std::nullopt;
     if (h.biBitCount != 1 && h.biBitCount != 4 && h.biBitCount != 8 && h.biBitCount != 24) return std::nullopt;
-    if (h.biWidth <= 0 || h.biWidth > MAX_DIB_SIDE || h.biHeight <= 0 || h.biHeight > MAX_DIB_SIDE) return std::nullopt;
+    if (h.biWidth <= 0 || h.biWidth > MAX_DIB_SIDE || h.biHeight == 0 || h.biHeight > MAX_DIB_SIDE ||
+        h.biHeight < -MAX_DIB_SIDE) {
+        return std::nullopt;
+    }
     if (usage != DIB_RGB_COLORS && usage != DIB_PAL_COLORS) return std::nullopt;
     DibLayout d;
     d.width = static_cast<int>(h.biWidth);
-    d.height = static_cast<int>(h.biHeight);
+    d.height = static_cast<int>(h.biHeight < 0 ? -h.biHeight : h.biHeight);
+    d.topDown = h.biHeight < 0;
     d.bitCount = h.biBitCount;
     std::uint64_t bitsPerRow = 0;
     if (!base::CheckedMulAdd<std::uint64_t>(static_cast<std::uint64_t>(d.width), d.bitCount, 31, bitsPerRow)) {
@@ -55,6 +60,14 @@ std::optional<DibLayout> CheckDib(const void* bits, const BITMAPINFO* info, UINT
     }
     d.table = reinterpret_cast<const BYTE*>(info) + sizeof(BITMAPINFOHEADER);
     return d;
+}
+
+// The stored row of scan line `r` (from the bottom) among the rows given, scan lines
+// start .. end - 1 (end already cut to the picture): bottom-up DIBs store the lowest first,
+// top-down DIBs the highest first.
+const BYTE* RowOf(const DibLayout& dib, const BYTE* data, long long r, long long start, long long end) {
+    long long stored = dib.topDown ? end - 1 - r : r - start;
+    return data + static_cast<std::size_t>(stored) * dib.rowBytes;
 }
 
 // Pixel values of the target format for a DIB's colours.
@@ -134,8 +147,9 @@ int DrawDib(GdiState& gdi, DeviceContext& dc, int xDest, int yDest, int width, i
     ClipRegion clip = dc.TargetClip(gdi);
     ColourMapper mapper(gdi, dc, target->Format(), *dib, usage);
     const BYTE* data = static_cast<const BYTE*>(bits);
+    long long givenEnd = std::min<long long>(static_cast<long long>(start) + lines, dib->height);
     for (long long r = firstRow; r < endRow; ++r) {
-        const BYTE* row = data + static_cast<std::size_t>(r - start) * dib->rowBytes;
+        const BYTE* row = RowOf(*dib, data, r, start, givenEnd);
         int y = ty + static_cast<int>(static_cast<long long>(ySrc) + height - 1 - r);
         for (const Box& part : clip.Boxes()) {
             if (y < part.top || y >= part.bottom) continue;
@@ -146,7 +160,7 @@ int DrawDib(GdiState& gdi, DeviceContext& dc, int xDest, int yDest, int width, i
             }
         }
     }
-    long long given = std::min<long long>(static_cast<long long>(start) + lines, dib->height) - start;
+    long long given = givenEnd - start;
     return given > 0 ? static_cast<int>(given) : 0;
 }
 
@@ -164,7 +178,7 @@ int SetBitmapFromDib(GdiState& gdi, DeviceContext& dc, Bitmap& bitmap, UINT star
     int columns = std::min(dib->width, target.Width());
     int set = 0;
     for (long long r = start; r < endRow; ++r) {
-        const BYTE* row = data + static_cast<std::size_t>(r - start) * dib->rowBytes;
+        const BYTE* row = RowOf(*dib, data, r, start, endRow);
         int y = dib->height - 1 - static_cast<int>(r);  // the DIB's top row is the bitmap's row 0
         if (y < target.Height()) {
             for (int x = 0; x < columns; ++x) target.Set(x, y, mapper.Pixel(row, x, dib->bitCount));

@@ -1,7 +1,11 @@
 // dib.h: device-independent bitmaps: checking a caller's BITMAPINFO, reading its rows, and turning
 // its colours into device pixels (SetDIBitsToDevice onto a DC, SetDIBits into a bitmap).
-// Accepted: a 40-byte header, BI_RGB, 1/4/8/24 bits a pixel, width and height 1..32767 (rows
-// bottom-up), a colour table of biClrUsed entries (0: 2^bits; more than 2^bits is cut to 2^bits).
+// Accepted: a 40-byte header, BI_RGB, 1/4/8/24 bits a pixel, width 1..32767, height 1..32767
+// (rows stored bottom-up) or -1..-32767 (top-down), a colour table of biClrUsed entries (0: 2^bits;
+// more than 2^bits is cut to 2^bits). Both orientations describe the same picture: source points
+// and scan line numbers count from its lower-left corner; only the order of the stored rows differs
+// (the rows given for scan lines start .. start + lines - 1 come lowest first bottom-up, highest
+// first top-down).
 // Colours: DIB_RGB_COLORS entries become the nearest value of the target's format (the whole system
 // palette on the palette device, as it stands after the caller's realisation; exact in true
 // colour); DIB_PAL_COLORS entries are indices into the DC's selected palette. No dithering.

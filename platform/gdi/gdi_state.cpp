@@ -6,6 +6,7 @@
 #include "platform/gdi/gdi_state.h"
 
 #include <cstring>
+#include <map>
 
 #include "platform/api/gdi_dc.h"
 #include "platform/base/bounded_copy.h"
@@ -122,6 +123,25 @@ bool GdiState::DestroyDC(HDC hdc) {
     }
     m_objects.Remove(hdc);
     return true;
+}
+
+bool GdiState::CheckInvariants() const {
+    std::map<HGDIOBJ, int> held;
+    bool ok = m_palettes->CheckInvariants();
+    m_objects.ForEach([&](HGDIOBJ, const GdiObject& object) {
+        if (object.Kind() != ObjectKind::DeviceContext) return;
+        const auto& dc = static_cast<const DeviceContext&>(object);
+        ok = ok && FindBrush(dc.brush) && FindFont(dc.font) && FindPalette(dc.palette);
+        ok = ok && (dc.DcType() == DcKind::Memory ? FindBitmap(dc.bitmap) != nullptr : dc.bitmap == 0);
+        for (HGDIOBJ selected : {dc.brush, dc.font, dc.palette, dc.bitmap}) {
+            if (selected != 0) ++held[selected];
+        }
+    });
+    m_objects.ForEach([&](HGDIOBJ handle, const GdiObject& object) {
+        auto it = held.find(handle);
+        ok = ok && object.SelectionCount() == (it == held.end() ? 0 : it->second);
+    });
+    return ok;
 }
 
 void GdiState::NotifyPaletteChanged(HWND realizingWindow) {

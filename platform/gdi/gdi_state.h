@@ -61,6 +61,10 @@ public:
     // Deselects everything from a DC and frees it.
     bool DestroyDC(HDC hdc);
 
+    // Every DC's selected objects are live and of their kind, each object's selection count is
+    // the number of DCs holding it, and the static colours are in place.
+    bool CheckInvariants() const;
+
     void SetPaletteListener(std::function<void(HWND)> listener) { m_paletteListener = std::move(listener); }
     void NotifyPaletteChanged(HWND realizingWindow);
 

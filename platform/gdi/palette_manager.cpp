@@ -84,6 +84,7 @@ UINT PaletteManager::Realise(HPALETTE handle, LogicalPalette& palette, Realisati
         map[i] = static_cast<std::uint8_t>(slot);
     }
     palette.SetMap(std::move(map));
+    if (changed > 0) ++m_changes;
     return changed;
 }
 
@@ -94,6 +95,13 @@ std::uint8_t PaletteManager::SlotOf(const LogicalPalette& palette, int index) co
     const PaletteEntry& e = entries[index];
     if (e.flags & PALETTE_FLAG_EXPLICIT) return e.colour.r;
     return static_cast<std::uint8_t>(NearestIndex(std::span<const Rgb>(m_system), e.colour));
+}
+
+bool PaletteManager::CheckInvariants() const {
+    for (int i = 0; i < STATIC_COLOUR_COUNT; ++i) {
+        if (!(m_system[StaticSlot(i)] == StaticColours()[i])) return false;
+    }
+    return true;
 }
 
 void PaletteManager::Forget(HPALETTE handle) {

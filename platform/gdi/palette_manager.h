@@ -69,11 +69,16 @@ public:
     // Forgets what a deleted palette held: its slots become free for background realisations.
     void Forget(HPALETTE handle);
     HPALETTE Foreground() const { return m_foreground; }
+    // Grows each time a realisation changed the system palette (what the screen shows changed).
+    std::uint64_t Changes() const { return m_changes; }
+    // The static slots hold the static colours.
+    bool CheckInvariants() const;
 
 private:
     std::array<Rgb, 256> m_system{};
     std::array<HPALETTE, 256> m_holder{};  // the palette that placed a colour in a free slot; 0 = none
     HPALETTE m_foreground = 0;
+    std::uint64_t m_changes = 0;
 };
 
 }  // namespace platform::gdi

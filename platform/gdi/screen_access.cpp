@@ -2,6 +2,7 @@
 #include "platform/gdi/screen_access.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/core/system.h"
 #include "platform/gdi/gdi_state.h"
@@ -24,6 +25,34 @@ ScreenImage ScreenToRgb() {
         }
     }
     return image;
+}
+
+void ScreenToRgb(std::vector<std::uint32_t>& out) {
+    GdiState& gdi = Gdi();
+    const Surface& pixels = gdi.GetScreen().Pixels();
+    const auto& system = gdi.Palettes().SystemPalette();
+    // Indexed formats hold at most 256 values: look each up once.
+    std::array<std::uint32_t, 256> looks{};
+    bool indexed = pixels.Format() != PixelFormat::Rgb24;
+    if (indexed) {
+        for (std::uint32_t v = 0; v < looks.size(); ++v) looks[v] = PackRgb(LookOf(pixels.Format(), v, system));
+    }
+    out.resize(static_cast<std::size_t>(pixels.Width()) * pixels.Height());
+    std::size_t at = 0;
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (int x = 0; x < pixels.Width(); ++x, ++at) {
+            std::uint32_t v = pixels.Get(x, y);
+            out[at] = indexed ? looks[v & 0xFF] : v;
+        }
+    }
+}
+
+int ScreenWidth() { return Gdi().GetScreen().Width(); }
+int ScreenHeight() { return Gdi().GetScreen().Height(); }
+
+std::uint64_t ScreenGeneration() {
+    GdiState& gdi = Gdi();
+    return gdi.GetScreen().Pixels().Changes() + gdi.Palettes().Changes();
 }
 
 bool WriteScreenshotPng(const std::filesystem::path& path) {

@@ -20,6 +20,14 @@ struct ScreenImage {
 };
 
 ScreenImage ScreenToRgb();
+// For a window backend: the screen as 0x00RRGGBB words, rows top to bottom, `pixels` resized to
+// ScreenWidth() x ScreenHeight().
+void ScreenToRgb(std::vector<std::uint32_t>& pixels);
+int ScreenWidth();
+int ScreenHeight();
+// Grows whenever what the screen shows may have changed (a pixel written, the system palette
+// recoloured); a backend repaints only when it differs from the value it last presented.
+std::uint64_t ScreenGeneration();
 // An 8-bit indexed PNG carrying the system palette on the palette device, else RGB.
 bool WriteScreenshotPng(const std::filesystem::path& path);
 // FNV-1a (32-bit) over the red, green, blue bytes of the part of `rect` on the screen, row by row;

@@ -47,6 +47,7 @@ void Surface::Set(int x, int y, std::uint32_t value) {
     if (!Inside(x, y)) return;
     std::size_t at = static_cast<std::size_t>(y) * m_width + x;
     value &= PixelMask(m_format);
+    ++m_changes;
     if (m_format == PixelFormat::Rgb24) {
         m_rgb[at] = value;
     } else {
@@ -61,6 +62,7 @@ void Surface::Fill(int left, int top, int right, int bottom, std::uint32_t value
     bottom = std::min(bottom, m_height);
     if (left >= right || top >= bottom) return;
     value &= PixelMask(m_format);
+    ++m_changes;
     for (int y = top; y < bottom; ++y) {
         std::size_t row = static_cast<std::size_t>(y) * m_width;
         if (m_format == PixelFormat::Rgb24) {

@@ -2,7 +2,8 @@
 // A pixel value means what the format says: an index into the system palette (palette device),
 // an index into the VGA colours (16-colour device), 0x00RRGGBB (true colour) or 0/1 (monochrome).
 // Indexed formats keep one byte a pixel, so a palette change recolours them when they are shown.
-// Invariants: pixel storage always holds width x height values; writes outside are ignored.
+// Invariants: pixel storage always holds width x height values; writes outside are ignored; the
+// change count grows with every write that lands (a presenter repaints only when it moved).
 // Elsewhere: what a value looks like (screen.cpp), clipping (clip_region.h), raster ops (raster_op.h).
 #pragma once
 
@@ -29,6 +30,7 @@ public:
     void Set(int x, int y, std::uint32_t value);
     // Fills [left, right) x [top, bottom), clipped to the surface.
     void Fill(int left, int top, int right, int bottom, std::uint32_t value);
+    std::uint64_t Changes() const { return m_changes; }
 
 private:
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
@@ -38,6 +40,7 @@ private:
     int m_height;
     std::vector<std::uint8_t> m_index;  // indexed formats
     std::vector<std::uint32_t> m_rgb;   // Rgb24
+    std::uint64_t m_changes = 0;
 };
 
 }  // namespace platform::gdi

@@ -46,6 +46,27 @@ HFONT CreateFontIndirect(const LOGFONT* font) {
     return handle;
 }
 
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                 BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+                 BYTE pitchAndFamily, LPCSTR face) {
+    LOGFONT lf{};
+    lf.lfHeight = static_cast<INT>(height);
+    lf.lfWidth = static_cast<INT>(width);
+    lf.lfEscapement = static_cast<INT>(escapement);
+    lf.lfOrientation = static_cast<INT>(orientation);
+    lf.lfWeight = static_cast<INT>(weight);
+    lf.lfItalic = italic;
+    lf.lfUnderline = underline;
+    lf.lfStrikeOut = strikeOut;
+    lf.lfCharSet = charSet;
+    lf.lfOutPrecision = outPrecision;
+    lf.lfClipPrecision = clipPrecision;
+    lf.lfQuality = quality;
+    lf.lfPitchAndFamily = pitchAndFamily;
+    if (face != nullptr) platform::base::CopyBounded(lf.lfFaceName, sizeof lf.lfFaceName, face);
+    return CreateFontIndirect(&lf);
+}
+
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics) {
     DeviceContext* dc = KnownDC(hdc, "GetTextMetrics");
     if (dc == nullptr || metrics == nullptr) return FALSE;
@@ -94,6 +115,13 @@ DWORD GetTextExtent(HDC hdc, LPCSTR text, int count) {
     if (dc == nullptr || text == nullptr || count < 0) return 0;
     SIZE size = platform::gdi::MeasureText(Gdi(), *dc, TextOf(text, count));
     return MAKELONG(static_cast<WORD>(size.cx), static_cast<WORD>(size.cy));
+}
+
+BOOL GetTextExtentPoint(HDC hdc, LPCSTR text, int count, SIZE* size) {
+    DeviceContext* dc = KnownDC(hdc, "GetTextExtentPoint");
+    if (dc == nullptr || text == nullptr || count < 0 || size == nullptr) return FALSE;
+    *size = platform::gdi::MeasureText(Gdi(), *dc, TextOf(text, count));
+    return TRUE;
 }
 
 COLORREF SetTextColor(HDC hdc, COLORREF colour) {

@@ -1,4 +1,4 @@
-// tasks.cpp: the machine's one task, messages posted to it, and the flat task calls.
+// tasks.cpp: the machine's tasks, messages posted to them, and the flat task calls.
 // WM_QUIT posted to a task is the task's quit request: it is recorded (with wParam as the exit
 // code) and written to the event log as {"ev":"quit","task":N}, once for every post. Other
 // messages wait in the task's pending list, in order and without a limit, until USER takes them.
@@ -21,6 +21,18 @@ constexpr UINT QUIT_MESSAGE = 0x0012;
 
 TaskList::TaskList() : m_tasks(base::TASK_HANDLES.first, base::TASK_HANDLES.last, base::TASK_HANDLES.step) {
     m_current = m_tasks.Add(std::make_unique<Task>());
+}
+
+HTASK TaskList::Create() {
+    HTASK task = m_tasks.Add(std::make_unique<Task>());
+    if (task == 0) Sys().Log().Error("no task handle is free");
+    return task;
+}
+
+bool TaskList::SetCurrent(HTASK task) {
+    if (Find(task) == nullptr) return false;
+    m_current = task;
+    return true;
 }
 
 bool TaskList::PostAppMessage(HTASK task, UINT message, WPARAM wParam, LPARAM lParam) {

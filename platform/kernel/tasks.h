@@ -1,4 +1,5 @@
-// tasks.h: the tasks of one machine. There is one, created at boot: the viewer's.
+// tasks.h: the tasks of one machine. One is created at boot, the viewer's; a second instance of
+// the viewer gets a task of its own (Create) and is made current while it runs (SetCurrent).
 // Owns each task's quit request and the messages posted to the task itself (PostAppMessage),
 // which wait in order until USER's message loop takes them. Invariants: the current task is
 // always live; a posted WM_QUIT is never queued, only recorded as the quit request.
@@ -32,6 +33,10 @@ public:
     TaskList();
 
     HTASK Current() const { return m_current; }
+    // A new task; 0 when no handle is free.
+    HTASK Create();
+    // Makes a live task the current one; false (nothing changes) for an unknown task.
+    bool SetCurrent(HTASK task);
     // nullptr for an unknown task.
     Task* Find(HTASK task) const { return m_tasks.Find(task); }
 

@@ -17,7 +17,7 @@ bool MessageQueue::Post(const MSG& msg) {
 }
 
 bool MessageQueue::PostInput(const InputEvent& event) {
-    if (m_input.size() >= MAX_INPUT) {
+    if (m_input.size() >= MAX_INPUT_EVENTS) {
         Sys().Log().Error("input dropped: the input queue is full");
         return false;
     }

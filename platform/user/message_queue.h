@@ -32,7 +32,7 @@ struct InputEvent {
 class MessageQueue {
 public:
     static constexpr std::size_t MAX_POSTED = 10000;
-    static constexpr std::size_t MAX_INPUT = 10000;
+    static constexpr std::size_t MAX_INPUT_EVENTS = 10000;
 
     explicit MessageQueue(HTASK task) : m_task(task) {}
 

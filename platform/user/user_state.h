@@ -3,10 +3,13 @@
 // painting, dialogs, the system menus and the message-box answers.
 // Created after GDI (the desktop paints through it) and destroyed before it; at shutdown the
 // windows are dropped without messages, since the code behind their procedures may be gone.
-// Elsewhere: each concept's file; the flat calls (*_api.cpp).
+// Elsewhere: each concept's file; the flat calls (*_api.cpp); the checks (invariants.cpp).
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include "platform/user/window.h"
 
 namespace platform {
 class System;
@@ -41,8 +44,14 @@ public:
     MenuTable& Menus() { return *m_menus; }
     MessageBoxAnswers& Answers() { return *m_answers; }
 
+    // The first broken invariant of the window tree, queue, timers and DCs, or "" when all hold.
+    std::string CheckInvariants() const;
+
     // How deeply SendMessage calls are nested now.
     int sendDepth = 0;
+    // Set by the dialog code just before it creates a dialog's window; that creation takes it
+    // (for the event log's "template") and clears it.
+    TemplateRef nextTemplate;
 
 private:
     System& m_system;

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -15,9 +17,9 @@ struct CompilerRun {
     std::string output;  // stdout and stderr together
 };
 
-CompilerRun Compile(const std::string& script, const std::string& output) {
+CompilerRun Compile(const std::string& script, const std::string& output, const std::string& options = "") {
     std::string command = std::string("'") + KORIVAN_RC + "' '" + script + "' -o '" + output +
-                          "' --symbol compiled 2>&1";
+                          "' --symbol compiled " + options + " 2>&1";
     CompilerRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -94,6 +96,30 @@ TEST(ResourceCompiler, CompilesAnEmptyScriptAndRefusesBadArguments) {
     CompilerRun usage = Compile("", "");
     EXPECT_EQ(usage.status, 2);
     EXPECT_NE(usage.output.find("usage: korivan-rc"), std::string::npos);
+}
+
+TEST(ResourceCompiler, FindsFilesInIncludeFoldersAfterTheScriptsOwn) {
+    const std::string folder = std::string(KORIVAN_TEST_DATA) + "/rc/include";
+    const std::string script = folder + "/uses_generated.rc";
+    std::filesystem::remove(OutputPath());
+
+    CompilerRun without = Compile(script, OutputPath().string());
+    EXPECT_EQ(without.status, 1);
+    EXPECT_NE(without.output.find("cannot read file 'only_in_generated.bin'"), std::string::npos) << without.output;
+
+    CompilerRun elsewhere = Compile(script, OutputPath().string(), "--include '" + folder + "/no_such_folder'");
+    EXPECT_EQ(elsewhere.status, 1);
+
+    CompilerRun with = Compile(script, OutputPath().string(),
+                               "--include '" + folder + "/no_such_folder' --include '" + folder + "/generated'");
+    EXPECT_EQ(with.status, 0) << with.output;
+    std::ifstream source(OutputPath());
+    std::string text((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("DATA 300"), std::string::npos) << text;
+    std::filesystem::remove(OutputPath());
+
+    CompilerRun dangling = Compile(script, OutputPath().string(), "--include");
+    EXPECT_EQ(dangling.status, 2);
 }
 
 }  // namespace

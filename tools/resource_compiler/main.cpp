@@ -1,6 +1,7 @@
 // main.cpp: korivan-rc, the resource compiler run by the build:
-//   korivan-rc SCRIPT.rc -o OUTPUT.cpp --symbol NAME [--depfile OUTPUT.d]
+//   korivan-rc SCRIPT.rc -o OUTPUT.cpp --symbol NAME [--depfile OUTPUT.d] [--include DIR]...
 // Reads the script and the files it names, and writes the C++ resource table (and the depfile).
+// A named file is looked for beside the script, then in each --include folder in order.
 // A script problem is printed as "SCRIPT:line: message" on stderr and exits 1, writing nothing,
 // so the build fails; wrong arguments exit 2. The script format is in script_parser.h.
 #include <cstdio>
@@ -27,6 +28,7 @@ struct Arguments {
     std::string output;
     std::string symbol;
     std::string depfile;
+    std::vector<std::string> includes;
 };
 
 bool ReadArguments(int argc, char** argv, Arguments& out) {
@@ -43,6 +45,8 @@ bool ReadArguments(int argc, char** argv, Arguments& out) {
             if (!value(out.symbol)) return false;
         } else if (argument == "--depfile") {
             if (!value(out.depfile)) return false;
+        } else if (argument == "--include") {
+            if (!value(out.includes.emplace_back())) return false;
         } else if (!argument.empty() && argument[0] != '-' && out.script.empty()) {
             out.script = argument;
         } else {
@@ -74,7 +78,7 @@ bool WriteWhole(const std::string& path, const std::string& text) {
 int main(int argc, char** argv) {
     Arguments arguments;
     if (!ReadArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: korivan-rc SCRIPT.rc -o OUTPUT.cpp --symbol NAME [--depfile OUTPUT.d]\n");
+        std::fprintf(stderr, "usage: korivan-rc SCRIPT.rc -o OUTPUT.cpp --symbol NAME [--depfile OUTPUT.d] [--include DIR]...\n");
         return EXIT_USAGE;
     }
     if (!rc::IsValidSymbol(arguments.symbol)) {
@@ -95,7 +99,9 @@ int main(int argc, char** argv) {
     std::filesystem::path scriptPath(arguments.script);
     std::optional<rc::Diagnostic> problem = rc::Tokenize(text, tokens);
     if (!problem) problem = rc::ParseScript(tokens, script);
-    if (!problem) problem = rc::EncodeScript(script, scriptPath.parent_path(), compiled);
+    std::vector<std::filesystem::path> searchFolders{scriptPath.parent_path()};
+    searchFolders.insert(searchFolders.end(), arguments.includes.begin(), arguments.includes.end());
+    if (!problem) problem = rc::EncodeScript(script, searchFolders, compiled);
     if (problem) {
         Report(arguments.script, *problem);
         return EXIT_SCRIPT_ERROR;

@@ -104,18 +104,27 @@ Problem EncodeDialog(const ResourceDecl& decl, Bytes& out) {
     return std::nullopt;
 }
 
-Problem ReadFile(int line, const std::filesystem::path& folder, const std::string& written, Bytes& out,
+using Folders = std::vector<std::filesystem::path>;
+
+Problem ReadFile(int line, const Folders& folders, const std::string& written, Bytes& out,
                  std::vector<std::filesystem::path>& inputs) {
     std::string portable = written;
     for (char& ch : portable) {
         if (ch == '\\') ch = '/';  // scripts may be written with DOS separators
     }
-    std::filesystem::path path = folder / portable;
+    std::filesystem::path path;
+    std::uintmax_t size = 0;
     std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || !std::filesystem::is_regular_file(path, error)) {
-        return Diagnostic{line, "cannot read file '" + written + "'"};
+    bool found = false;
+    for (const std::filesystem::path& folder : folders) {
+        path = folder / portable;
+        size = std::filesystem::file_size(path, error);
+        if (!error && std::filesystem::is_regular_file(path, error)) {
+            found = true;
+            break;
+        }
     }
+    if (!found) return Diagnostic{line, "cannot read file '" + written + "'"};
     if (size > MAX_FILE_BYTES) return Diagnostic{line, "file '" + written + "' is larger than 16 MiB"};
     std::ifstream stream(path, std::ios::binary);
     out.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
@@ -125,10 +134,9 @@ Problem ReadFile(int line, const std::filesystem::path& folder, const std::strin
 }
 
 // A named cursor becomes its image (numbered in script order) and a one-entry directory.
-Problem EncodeCursor(const ResourceDecl& decl, const std::filesystem::path& folder, std::uint16_t imageId,
-                     CompiledScript& out) {
+Problem EncodeCursor(const ResourceDecl& decl, const Folders& folders, std::uint16_t imageId, CompiledScript& out) {
     Bytes file;
-    if (Problem problem = ReadFile(decl.line, folder, decl.path, file, out.inputs)) return problem;
+    if (Problem problem = ReadFile(decl.line, folders, decl.path, file, out.inputs)) return problem;
     CursorFileImage image;
     if (const char* problem = ReadCursorFile(file, image)) {
         return Diagnostic{decl.line, "cursor file '" + decl.path + "': " + problem};
@@ -184,8 +192,7 @@ void EncodeStrings(const std::vector<StringDecl>& strings, CompiledScript& out) 
 
 }  // namespace
 
-std::optional<Diagnostic> EncodeScript(const Script& script, const std::filesystem::path& scriptFolder,
-                                       CompiledScript& out) {
+std::optional<Diagnostic> EncodeScript(const Script& script, const Folders& searchFolders, CompiledScript& out) {
     out = CompiledScript{};
     std::uint16_t nextCursorImage = 1;
     for (const ResourceDecl& decl : script.resources) {
@@ -206,12 +213,12 @@ std::optional<Diagnostic> EncodeScript(const Script& script, const std::filesyst
                 resource.type.isNumber = false;
                 resource.type.text = decl.customType;
                 resource.what = Describe(decl.customType, decl.name) + " from " + decl.path;
-                if (Problem problem = ReadFile(decl.line, scriptFolder, decl.path, resource.bytes, out.inputs)) {
+                if (Problem problem = ReadFile(decl.line, searchFolders, decl.path, resource.bytes, out.inputs)) {
                     return problem;
                 }
                 break;
             case DeclKind::Cursor:
-                if (Problem problem = EncodeCursor(decl, scriptFolder, nextCursorImage++, out)) return problem;
+                if (Problem problem = EncodeCursor(decl, searchFolders, nextCursorImage++, out)) return problem;
                 continue;
         }
         out.resources.push_back(std::move(resource));

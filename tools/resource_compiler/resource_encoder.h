@@ -30,8 +30,11 @@ struct CompiledScript {
     std::vector<std::filesystem::path> inputs;  // the files the script named, as read
 };
 
-// Files named in the script are found relative to scriptFolder.
-[[nodiscard]] std::optional<Diagnostic> EncodeScript(const Script& script, const std::filesystem::path& scriptFolder,
+// Files named in the script are found relative to the first folder of `searchFolders` that holds
+// them: the script's own folder first, then the folders given with --include (files the build
+// generates, such as the library's pictures, live in the build tree, not beside the script).
+[[nodiscard]] std::optional<Diagnostic> EncodeScript(const Script& script,
+                                                     const std::vector<std::filesystem::path>& searchFolders,
                                                      CompiledScript& out);
 
 }  // namespace rc

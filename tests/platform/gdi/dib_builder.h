@@ -1,5 +1,6 @@
 // dib_builder.h: device-independent bitmaps made in tests: a BITMAPINFO with its colour table and
-// the bottom-up, 4-byte-padded rows, from a colour table and a pixel function of (x, y from the top).
+// the 4-byte-padded rows (bottom-up, or top-down when asked), from a colour table and a pixel
+// function of (x, y from the top).
 #pragma once
 
 #include <cstdint>
@@ -16,25 +17,33 @@ struct TestDib {
     std::vector<std::uint8_t> bits;
     int width = 0;
     int height = 0;
+    bool topDown = false;
     std::size_t rowBytes = 0;
 
     const BITMAPINFO* Info() const { return reinterpret_cast<const BITMAPINFO*>(info.data()); }
     BITMAPINFO* MutableInfo() { return reinterpret_cast<BITMAPINFO*>(info.data()); }
-    // The stored rows from DIB scan line `first` (counted from the bottom).
-    const std::uint8_t* Rows(int first) const { return bits.data() + static_cast<std::size_t>(first) * rowBytes; }
+    // The stored rows of scan lines first .. first + count - 1 (counted from the bottom): the lowest
+    // comes first in a bottom-up DIB, the highest in a top-down one.
+    const std::uint8_t* Band(int first, int count) const {
+        int stored = topDown ? height - first - count : first;
+        return bits.data() + static_cast<std::size_t>(stored) * rowBytes;
+    }
+    // Where the picture's row y (from the top) is stored.
+    std::size_t RowOffset(int y) const { return static_cast<std::size_t>(topDown ? y : height - 1 - y) * rowBytes; }
 };
 
 // `pixel(x, y)` gives a colour-table index (1/4/8 bits) or 0x00RRGGBB (24 bits) for the pixel at
 // column x and row y counted from the top of the picture.
 inline TestDib MakeDib(int bitCount, int width, int height, const std::vector<RGBQUAD>& table,
-                       const std::function<std::uint32_t(int, int)>& pixel) {
+                       const std::function<std::uint32_t(int, int)>& pixel, bool topDown = false) {
     TestDib dib;
     dib.width = width;
     dib.height = height;
+    dib.topDown = topDown;
     BITMAPINFOHEADER h{};
     h.biSize = sizeof(BITMAPINFOHEADER);
     h.biWidth = width;
-    h.biHeight = height;
+    h.biHeight = topDown ? -height : height;
     h.biPlanes = 1;
     h.biBitCount = static_cast<WORD>(bitCount);
     h.biCompression = BI_RGB;
@@ -45,7 +54,7 @@ inline TestDib MakeDib(int bitCount, int width, int height, const std::vector<RG
     dib.rowBytes = (static_cast<std::size_t>(width) * bitCount + 31) / 32 * 4;
     dib.bits.assign(dib.rowBytes * height, 0);
     for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = dib.bits.data() + static_cast<std::size_t>(height - 1 - y) * dib.rowBytes;
+        std::uint8_t* row = dib.bits.data() + dib.RowOffset(y);
         for (int x = 0; x < width; ++x) {
             std::uint32_t v = pixel(x, y);
             switch (bitCount) {

@@ -1,11 +1,14 @@
-// dib_test.cpp: DIBs drawn on the screen (SetDIBitsToDevice) and into bitmaps (SetDIBits, then
-// BitBlt): exact colours in true colour, banded drawing, source origins, clipping, bad headers.
+// dib_test.cpp: DIBs drawn on the screen (SetDIBitsToDevice) and into bitmaps (SetDIBits and
+// CreateDIBitmap, then BitBlt): exact colours in true colour for every depth and both row orders,
+// banded drawing, source origins, clipping, palette-index colour tables, bad headers.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "dib_builder.h"
 #include "gdi_fixture.h"
+#include "platform/gdi/gdi_state.h"
 
 using namespace gdi_test;
 using platform::DisplayMode;
@@ -20,20 +23,22 @@ std::vector<RGBQUAD> Ramp(int n) {
 }
 
 // A picture of `bits` per pixel whose every pixel differs from its neighbours.
-TestDib Picture(int bits, int width, int height) {
+TestDib Picture(int bits, int width, int height, bool topDown = false) {
     if (bits == 24) {
-        return MakeDib(24, width, height, {}, [](int x, int y) {
-            return static_cast<std::uint32_t>((x * 9) << 16 | (y * 5) << 8 | ((x + y) * 3 & 0xFF));
-        });
+        return MakeDib(
+            24, width, height, {},
+            [](int x, int y) { return static_cast<std::uint32_t>((x * 9) << 16 | (y * 5) << 8 | ((x + y) * 3 & 0xFF)); },
+            topDown);
     }
     int colours = 1 << bits;
-    return MakeDib(bits, width, height, Ramp(colours),
-                   [colours](int x, int y) { return static_cast<std::uint32_t>((x + 3 * y) % colours); });
+    return MakeDib(
+        bits, width, height, Ramp(colours),
+        [colours](int x, int y) { return static_cast<std::uint32_t>((x + 3 * y) % colours); }, topDown);
 }
 
 // The colour pixel (x, y from the top) of `dib` should show in true colour.
 COLORREF Expected(const TestDib& dib, int bits, int x, int y) {
-    const std::uint8_t* row = dib.bits.data() + static_cast<std::size_t>(dib.height - 1 - y) * dib.rowBytes;
+    const std::uint8_t* row = dib.bits.data() + dib.RowOffset(y);
     if (bits == 24) return RGB(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
     int index = bits == 8 ? row[x] : bits == 4 ? (row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF : (row[x / 8] >> (7 - x % 8)) & 1;
     const RGBQUAD& q = dib.Info()->bmiColors[index];
@@ -42,20 +47,27 @@ COLORREF Expected(const TestDib& dib, int bits, int x, int y) {
 
 }  // namespace
 
-TEST(SetDIBitsToDevice, TrueColourShowsEveryPixelExactly) {
-    for (int bits : {1, 4, 8, 24}) {
-        SCOPED_TRACE(bits);
-        Machine machine(Display(DisplayMode::TrueColor));
-        HDC hdc = OpenScreenDC();
-        TestDib dib = Picture(bits, 37, 23);
-        ASSERT_EQ(SetDIBitsToDevice(hdc, 5, 7, 37, 23, 0, 0, 0, 23, dib.bits.data(), dib.Info(), DIB_RGB_COLORS), 23);
-        int wrong = 0;
-        for (int y = 0; y < 23; ++y) {
-            for (int x = 0; x < 37; ++x) wrong += platform::gdi::ScreenPixelRgb(5 + x, 7 + y) != Expected(dib, bits, x, y);
+TEST(SetDIBitsToDevice, TrueColourShowsEveryPixelExactlyInEveryDepthAndRowOrder) {
+    for (bool topDown : {false, true}) {
+        for (int bits : {1, 4, 8, 24}) {
+            SCOPED_TRACE(std::to_string(bits) + (topDown ? " bits, top-down" : " bits, bottom-up"));
+            Machine machine(Display(DisplayMode::TrueColor));
+            HDC hdc = OpenScreenDC();
+            TestDib dib = Picture(bits, 37, 23, topDown);
+            ASSERT_EQ(SetDIBitsToDevice(hdc, 5, 7, 37, 23, 0, 0, 0, 23, dib.bits.data(), dib.Info(), DIB_RGB_COLORS),
+                      23);
+            int wrong = 0;
+            for (int y = 0; y < 23; ++y) {
+                for (int x = 0; x < 37; ++x) {
+                    wrong += platform::gdi::ScreenPixelRgb(5 + x, 7 + y) != Expected(dib, bits, x, y);
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(platform::gdi::ScreenPixelRgb(4, 7), RGB(0, 0, 0));  // nothing beside the picture
+            // The picture's first row is on top whichever order its rows are stored in.
+            EXPECT_EQ(platform::gdi::ScreenPixelRgb(5, 7), Expected(Picture(bits, 37, 23), bits, 0, 0));
+            platform::gdi::CloseWindowDC(hdc);
         }
-        EXPECT_EQ(wrong, 0);
-        EXPECT_EQ(platform::gdi::ScreenPixelRgb(4, 7), RGB(0, 0, 0));  // nothing beside the picture
-        platform::gdi::CloseWindowDC(hdc);
     }
 }
 
@@ -65,17 +77,20 @@ TEST(SetDIBitsToDevice, BandsOfWholeRowsGiveTheSamePixelsAsOneCall) {
         DisplayMode mode;
         int bits;
         int band;
+        bool topDown;
     } cases[] = {
-        {"palette device, 8 bits, bands of 5 rows", DisplayMode::Palette256, 8, 5},
-        {"palette device, 4 bits, bands of 1 row", DisplayMode::Palette256, 4, 1},
-        {"true colour, 24 bits, bands of 16 rows", DisplayMode::TrueColor, 24, 16},
-        {"16 colours, 1 bit, bands of 3 rows", DisplayMode::Colors16, 1, 3},
+        {"palette device, 8 bits, bands of 5 rows", DisplayMode::Palette256, 8, 5, false},
+        {"palette device, 4 bits, bands of 1 row", DisplayMode::Palette256, 4, 1, false},
+        {"palette device, 8 bits top-down, bands of 6 rows", DisplayMode::Palette256, 8, 6, true},
+        {"true colour, 24 bits, bands of 16 rows", DisplayMode::TrueColor, 24, 16, false},
+        {"true colour, 1 bit top-down, bands of 4 rows", DisplayMode::TrueColor, 1, 4, true},
+        {"16 colours, 1 bit, bands of 3 rows", DisplayMode::Colors16, 1, 3, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Machine machine(Display(c.mode));
         HDC hdc = OpenScreenDC();
-        TestDib dib = Picture(c.bits, 61, 37);
+        TestDib dib = Picture(c.bits, 61, 37, c.topDown);
         // Centred picture cut on the left and top, as a picture larger than its window is.
         const int x = -7, y = -4;
         ASSERT_EQ(SetDIBitsToDevice(hdc, x, y, 61, 37, 0, 0, 0, 37, dib.bits.data(), dib.Info(), DIB_RGB_COLORS), 37);
@@ -87,7 +102,7 @@ TEST(SetDIBitsToDevice, BandsOfWholeRowsGiveTheSamePixelsAsOneCall) {
         for (int scan = 0; scan < 37; scan += c.band) {
             int lines = std::min(c.band, 37 - scan);
             EXPECT_EQ(SetDIBitsToDevice(hdc, x, y, 61, 37, 0, 0, static_cast<UINT>(scan), static_cast<UINT>(lines),
-                                        dib.Rows(scan), dib.Info(), DIB_RGB_COLORS),
+                                        dib.Band(scan, lines), dib.Info(), DIB_RGB_COLORS),
                       lines);
         }
         EXPECT_EQ(platform::gdi::ScreenChecksum(all), onceSum);
@@ -117,7 +132,7 @@ TEST(SetDIBitsToDevice, SourceOriginCountsFromTheBottomAndClipsEverywhere) {
         HDC screen = OpenScreenDC();
         PatBlt(screen, 0, 0, 640, 480, WHITENESS);
         SetDIBitsToDevice(hdc, c.xDest, c.yDest, c.width, c.height, c.xSrc, c.ySrc, c.start, c.lines,
-                          dib.Rows(static_cast<int>(c.start)), dib.Info(), DIB_RGB_COLORS);
+                          dib.Band(static_cast<int>(c.start), static_cast<int>(c.lines)), dib.Info(), DIB_RGB_COLORS);
         int wrong = 0;
         for (int sy = 40; sy < 100; ++sy) {
             for (int sx = 90; sx < 140; ++sx) {
@@ -154,7 +169,8 @@ TEST(SetDIBitsToDevice, RefusesHeadersItCannotRead) {
         {"run-length compressed", 40, BI_RLE8, 8, 8, 8, DIB_RGB_COLORS},
         {"16 bits a pixel", 40, BI_RGB, 16, 8, 8, DIB_RGB_COLORS},
         {"zero width", 40, BI_RGB, 8, 0, 8, DIB_RGB_COLORS},
-        {"top-down rows", 40, BI_RGB, 8, 8, -8, DIB_RGB_COLORS},
+        {"zero height", 40, BI_RGB, 8, 8, 0, DIB_RGB_COLORS},
+        {"top-down beyond the largest side", 40, BI_RGB, 8, 8, -32768, DIB_RGB_COLORS},
         {"unknown colour use", 40, BI_RGB, 8, 8, 8, 7},
     };
     TestDib good = Picture(8, 8, 8);
@@ -246,4 +262,113 @@ TEST(CreateCompatibleBitmap, FollowsTheBitmapOfAMemoryDC) {
     DeleteObject(mono);
     DeleteObject(colour);
     platform::gdi::CloseWindowDC(hdc);
+}
+
+TEST(SetDIBits, TopDownRowsMakeTheSameBitmapAsBottomUp) {
+    for (int bits : {1, 4, 8, 24}) {
+        SCOPED_TRACE(bits);
+        Machine machine(Display(DisplayMode::Palette256));
+        HDC hdc = OpenScreenDC();
+        HDC memory = CreateCompatibleDC(hdc);
+        std::uint32_t sums[2] = {};
+        for (bool topDown : {false, true}) {
+            TestDib dib = Picture(bits, 29, 17, topDown);
+            HBITMAP bitmap = CreateCompatibleBitmap(hdc, 29, 17);
+            // In two bands, so the row order of each band counts too.
+            EXPECT_EQ(SetDIBits(hdc, bitmap, 0, 9, dib.Band(0, 9), dib.Info(), DIB_RGB_COLORS), 9);
+            EXPECT_EQ(SetDIBits(hdc, bitmap, 9, 8, dib.Band(9, 8), dib.Info(), DIB_RGB_COLORS), 8);
+            HGDIOBJ old = SelectObject(memory, bitmap);
+            BitBlt(hdc, 0, 0, 29, 17, memory, 0, 0, SRCCOPY);
+            sums[topDown] = platform::gdi::ScreenChecksum(RECT{0, 0, 29, 17});
+            SelectObject(memory, old);
+            DeleteObject(bitmap);
+        }
+        EXPECT_EQ(sums[0], sums[1]);
+        TestDib plain = Picture(bits, 29, 17);
+        SetDIBitsToDevice(hdc, 0, 0, 29, 17, 0, 0, 0, 17, plain.bits.data(), plain.Info(), DIB_RGB_COLORS);
+        EXPECT_EQ(platform::gdi::ScreenChecksum(RECT{0, 0, 29, 17}), sums[0]);
+        DeleteDC(memory);
+        platform::gdi::CloseWindowDC(hdc);
+        EXPECT_TRUE(platform::gdi::Gdi().CheckInvariants());
+    }
+}
+
+TEST(CreateDIBitmap, InitialisedBitmapHoldsThePicture) {
+    for (DisplayMode mode : {DisplayMode::Palette256, DisplayMode::TrueColor}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Machine machine(Display(mode));
+        HDC hdc = OpenScreenDC();
+        TestDib dib = Picture(8, 24, 12);
+        SetDIBitsToDevice(hdc, 0, 0, 24, 12, 0, 0, 0, 12, dib.bits.data(), dib.Info(), DIB_RGB_COLORS);
+        std::uint32_t direct = platform::gdi::ScreenChecksum(RECT{0, 0, 24, 12});
+
+        HBITMAP made = CreateDIBitmap(hdc, &dib.Info()->bmiHeader, CBM_INIT, dib.bits.data(), dib.Info(), DIB_RGB_COLORS);
+        HBITMAP blank = CreateDIBitmap(hdc, &dib.Info()->bmiHeader, 0, nullptr, nullptr, DIB_RGB_COLORS);
+        ASSERT_NE(made, 0);
+        ASSERT_NE(blank, 0);
+        BITMAP bm{};
+        GetObject(made, sizeof bm, &bm);
+        EXPECT_EQ(bm.bmWidth, 24);
+        EXPECT_EQ(bm.bmHeight, 12);
+        EXPECT_EQ(bm.bmBitsPixel, GetDeviceCaps(hdc, BITSPIXEL));
+        HDC memory = CreateCompatibleDC(hdc);
+        HGDIOBJ old = SelectObject(memory, made);
+        BitBlt(hdc, 100, 0, 24, 12, memory, 0, 0, SRCCOPY);
+        EXPECT_EQ(platform::gdi::ScreenChecksum(RECT{100, 0, 124, 12}), direct);
+        SelectObject(memory, blank);
+        PatBlt(hdc, 200, 0, 24, 12, WHITENESS);
+        BitBlt(hdc, 200, 0, 24, 12, memory, 0, 0, SRCCOPY);
+        EXPECT_EQ(platform::gdi::ScreenPixelRgb(210, 5), RGB(0, 0, 0));  // made black, bits not used
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        EXPECT_TRUE(DeleteObject(made));
+        EXPECT_TRUE(DeleteObject(blank));
+
+        // Refusals: no header, an unreadable DIB to initialise from.
+        EXPECT_EQ(CreateDIBitmap(hdc, nullptr, 0, nullptr, nullptr, DIB_RGB_COLORS), 0);
+        TestDib bad = dib;
+        bad.MutableInfo()->bmiHeader.biCompression = BI_RLE8;
+        EXPECT_EQ(CreateDIBitmap(hdc, &bad.Info()->bmiHeader, CBM_INIT, bad.bits.data(), bad.Info(), DIB_RGB_COLORS), 0);
+        platform::gdi::CloseWindowDC(hdc);
+        EXPECT_TRUE(platform::gdi::Gdi().CheckInvariants());
+    }
+}
+
+TEST(SetDIBitsToDevice, PaletteIndexTableTakesTheSelectedPalettesColours) {
+    for (DisplayMode mode : {DisplayMode::Palette256, DisplayMode::TrueColor}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Machine machine(Display(mode));
+        HDC hdc = OpenScreenDC();
+        std::vector<std::uint8_t> block(4 + 4 * 3);
+        auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
+        lp->palVersion = 0x300;
+        lp->palNumEntries = 3;
+        const BYTE colours[3][3] = {{17, 34, 51}, {200, 100, 50}, {90, 180, 45}};
+        for (int i = 0; i < 3; ++i) {
+            block[4 + 4 * i] = colours[i][0];
+            block[5 + 4 * i] = colours[i][1];
+            block[6 + 4 * i] = colours[i][2];
+        }
+        HPALETTE palette = CreatePalette(lp);
+        HPALETTE previous = SelectPalette(hdc, palette, FALSE);
+        RealizePalette(hdc);
+        // A 4-bit DIB whose colour table holds WORD indices 2, 0, 1 into the selected palette.
+        TestDib dib = MakeDib(4, 3, 1, {}, [](int x, int) { return static_cast<std::uint32_t>(x); });
+        BITMAPINFOHEADER header = dib.Info()->bmiHeader;
+        header.biClrUsed = 3;
+        std::vector<std::uint8_t> info(sizeof header + 3 * sizeof(WORD));
+        std::memcpy(info.data(), &header, sizeof header);
+        const WORD indices[3] = {2, 0, 1};
+        std::memcpy(info.data() + sizeof header, indices, sizeof indices);
+        ASSERT_EQ(SetDIBitsToDevice(hdc, 0, 0, 3, 1, 0, 0, 0, 1, dib.bits.data(),
+                                    reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_PAL_COLORS),
+                  1);
+        for (int x = 0; x < 3; ++x) {
+            const BYTE* c = colours[indices[x]];
+            EXPECT_EQ(platform::gdi::ScreenPixelRgb(x, 0), RGB(c[0], c[1], c[2])) << "column " << x;
+        }
+        SelectPalette(hdc, previous, FALSE);
+        DeleteObject(palette);
+        platform::gdi::CloseWindowDC(hdc);
+    }
 }

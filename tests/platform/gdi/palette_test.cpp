@@ -8,6 +8,7 @@
 
 #include "dib_builder.h"
 #include "gdi_fixture.h"
+#include "platform/gdi/gdi_state.h"
 
 using namespace gdi_test;
 using platform::DisplayMode;
@@ -68,28 +69,38 @@ TEST(RealizePalette, AnswersTheEntriesItChanged) {
     HDC hdc = OpenScreenDC();
     HPALETTE title = MakePalette(TitleLike());
     HPALETTE other = MakePalette(Distinct(100, 200));
+    // The title's first 30 colours, then 20 of its own.
+    auto sharing = TitleLike();
+    sharing.resize(30);
+    for (Colour c : Distinct(20, 150)) sharing.push_back(c);
+    HPALETTE overlap = MakePalette(sharing);
     ASSERT_NE(title, 0);
     ASSERT_NE(other, 0);
-    static const struct {
+    ASSERT_NE(overlap, 0);
+    const struct {
         const char* name;
-        bool useTitle;
+        HPALETTE palette;
         BOOL background;
         UINT expect;
     } steps[] = {
-        {"first realisation fills the 236 free slots", true, FALSE, 236},
-        {"the same palette again changes nothing", true, FALSE, 0},
-        {"another palette recolours the slots it takes", false, FALSE, 100},
-        {"the first again takes those slots back", true, FALSE, 100},
-        {"a background palette finds no free slot left", false, TRUE, 0},
+        {"first realisation fills the 236 free slots", title, FALSE, 236},
+        {"the same palette again changes nothing", title, FALSE, 0},
+        {"another palette recolours the slots it takes", other, FALSE, 100},
+        {"the first again takes those slots back", title, FALSE, 100},
+        {"a background palette finds no free slot left", other, TRUE, 0},
+        {"a palette sharing colours recolours only the slots that differ", overlap, FALSE, 20},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
-        EXPECT_EQ(Realise(hdc, step.useTitle ? title : other, step.background), step.expect);
+        EXPECT_EQ(Realise(hdc, step.palette, step.background), step.expect);
+        EXPECT_TRUE(platform::gdi::Gdi().CheckInvariants());
     }
     SelectPalette(hdc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    EXPECT_EQ(RealizePalette(hdc), 0u);  // the default palette holds only the static colours
     EXPECT_TRUE(platform::gdi::CloseWindowDC(hdc));
     EXPECT_TRUE(DeleteObject(title));
     EXPECT_TRUE(DeleteObject(other));
+    EXPECT_TRUE(DeleteObject(overlap));
 }
 
 TEST(RealizePalette, BackgroundPaletteKeepsTheForegroundSlots) {

@@ -1,11 +1,13 @@
-// screenshot_test.cpp: screenshots read back with libpng equal the framebuffer: an indexed PNG
-// carrying the system palette on the palette device, RGB elsewhere; and the checksum helper.
+// screenshot_test.cpp: the screen as it is read out: screenshots read back with libpng equal the
+// framebuffer (an indexed PNG carrying the system palette on the palette device, RGB elsewhere),
+// the checksum helper, and what a window backend presents (32-bit pixels, the change counter).
 #include <gtest/gtest.h>
 
 #include <png.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "dib_builder.h"
@@ -142,5 +144,109 @@ TEST(ScreenChecksum, SeesPixelsInsideItsRectangleOnly) {
     EXPECT_EQ(platform::gdi::ScreenPixelRgb(119, 109), RGB(255, 255, 255));
     EXPECT_EQ(platform::gdi::ScreenPixelRgb(640, 0), CLR_INVALID);
     EXPECT_EQ(platform::gdi::ScreenPixelIndex(0, 0), -1);  // true colour keeps no indices
+    platform::gdi::CloseWindowDC(hdc);
+}
+
+namespace {
+
+HPALETTE PaletteOf(int count, BYTE green) {
+    std::vector<std::uint8_t> block(4 + 4 * count);
+    auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
+    lp->palVersion = 0x300;
+    lp->palNumEntries = static_cast<WORD>(count);
+    for (int i = 0; i < count; ++i) {
+        block[4 + 4 * i] = static_cast<std::uint8_t>(i * 3);
+        block[5 + 4 * i] = green;
+        block[6 + 4 * i] = static_cast<std::uint8_t>(250 - i);
+    }
+    return CreatePalette(lp);
+}
+
+}  // namespace
+
+TEST(ScreenPresenter, WordsShowWhatThePixelsShow) {
+    for (DisplayMode mode : {DisplayMode::Palette256, DisplayMode::TrueColor, DisplayMode::Colors16}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Machine machine(Display(mode));
+        HDC hdc = OpenScreenDC();
+        HPALETTE palette = PaletteOf(40, 90);
+        SelectPalette(hdc, palette, FALSE);
+        RealizePalette(hdc);
+        DrawSomething(hdc);
+        std::vector<std::uint32_t> words{1, 2, 3};
+        platform::gdi::ScreenToRgb(words);
+        ASSERT_EQ(words.size(), static_cast<std::size_t>(platform::gdi::ScreenWidth() * platform::gdi::ScreenHeight()));
+        int wrong = 0;
+        for (int y = 0; y < 480; y += 3) {
+            for (int x = 0; x < 640; x += 3) {
+                COLORREF c = platform::gdi::ScreenPixelRgb(x, y);
+                std::uint32_t expect = static_cast<std::uint32_t>(GetRValue(c)) << 16 | GetGValue(c) << 8 | GetBValue(c);
+                wrong += words[static_cast<std::size_t>(y) * 640 + x] != expect;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(words[static_cast<std::size_t>(20) * 640 + 30], 0xFF0000u);  // inside the red rectangle
+        SelectPalette(hdc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
+        DeleteObject(palette);
+        platform::gdi::CloseWindowDC(hdc);
+    }
+}
+
+TEST(ScreenPresenter, GenerationMovesOnlyWhenTheScreenMayLookDifferent) {
+    Machine machine(Display(DisplayMode::Palette256));
+    HDC hdc = OpenScreenDC();
+    HDC hidden = OpenDC(0x5001, POINT{0, 0}, {});  // a window with nothing visible
+    HPALETTE a = PaletteOf(30, 90);
+    HPALETTE b = PaletteOf(30, 170);
+    std::vector<std::uint32_t> words;
+    auto generation = platform::gdi::ScreenGeneration;
+    std::uint64_t last = generation();
+    auto moved = [&] {
+        std::uint64_t now = generation();
+        bool changed = now != last;
+        last = now;
+        return changed;
+    };
+    auto realise = [&](HPALETTE p) {
+        SelectPalette(hdc, p, FALSE);
+        RealizePalette(hdc);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool expectMove;
+    } steps[] = {
+        {"reading the screen",
+         [&] {
+             platform::gdi::ScreenToRgb(words);
+             (void)platform::gdi::ScreenChecksum(RECT{0, 0, 640, 480});
+         },
+         false},
+        {"drawing on it", [&] { PatBlt(hdc, 5, 5, 1, 1, WHITENESS); }, true},
+        {"drawing where nothing is visible", [&] { PatBlt(hidden, 0, 0, 640, 480, WHITENESS); }, false},
+        {"realising a palette", [&] { realise(a); }, true},
+        {"realising it again", [&] { realise(a); }, false},
+        {"another palette recolours it", [&] { realise(b); }, true},
+        {"drawing into a memory bitmap",
+         [&] {
+             HDC memory = CreateCompatibleDC(hdc);
+             HBITMAP bitmap = CreateCompatibleBitmap(hdc, 8, 8);
+             HGDIOBJ old = SelectObject(memory, bitmap);
+             PatBlt(memory, 0, 0, 8, 8, WHITENESS);
+             SelectObject(memory, old);
+             DeleteDC(memory);
+             DeleteObject(bitmap);
+         },
+         false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(moved(), step.expectMove);
+    }
+    SelectPalette(hdc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    DeleteObject(a);
+    DeleteObject(b);
+    platform::gdi::CloseWindowDC(hidden);
     platform::gdi::CloseWindowDC(hdc);
 }

@@ -221,3 +221,65 @@ TEST(Fonts, MissingFontFilesAreLoggedAndDrawNothing) {
     EXPECT_EQ(library.Resolve(lf, 96), nullptr);
     EXPECT_TRUE(HasError(machine.Get(), "no font files found"));
 }
+
+TEST(TextOut, DrawsItsCellAtThePointInTheDcColours) {
+    Machine machine(Display(DisplayMode::TrueColor));
+    HDC hdc = OpenScreenDC();
+    HFONT font = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+    ASSERT_NE(font, 0);
+    SelectObject(hdc, font);
+    SetTextColor(hdc, RGB(0, 255, 0));
+    SetBkColor(hdc, RGB(0, 0, 255));
+    const char* text = "Help";
+    SIZE size{};
+    ASSERT_TRUE(GetTextExtentPoint(hdc, text, 4, &size));
+    EXPECT_EQ(size.cx, LOWORD(GetTextExtent(hdc, text, 4)));
+    EXPECT_EQ(size.cy, HIWORD(GetTextExtent(hdc, text, 4)));
+    TEXTMETRIC tm{};
+    GetTextMetrics(hdc, &tm);
+    EXPECT_EQ(size.cy, tm.tmHeight);
+
+    static const struct {
+        const char* name;
+        int mode;
+        int expectBlue;  // background pixels painted
+    } cases[] = {
+        {"opaque: the cell is painted", OPAQUE, 1},
+        {"transparent: only the glyphs", TRANSPARENT, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatBlt(hdc, 0, 0, 200, 100, BLACKNESS);
+        SetBkMode(hdc, c.mode);
+        EXPECT_TRUE(TextOut(hdc, 40, 30, text, 4));
+        RECT around{0, 0, 200, 100};
+        Ink ink = FindInk(around, RGB(0, 0, 0), RGB(0, 255, 0));
+        int blue = 0, outsideCell = 0;
+        for (int y = around.top; y < around.bottom; ++y) {
+            for (int x = around.left; x < around.right; ++x) {
+                COLORREF shown = platform::gdi::ScreenPixelRgb(x, y);
+                bool inCell = x >= 40 && x < 40 + size.cx && y >= 30 && y < 30 + size.cy;
+                if (shown == RGB(0, 0, 255)) ++blue;
+                if (!inCell && shown != RGB(0, 0, 0)) ++outsideCell;
+            }
+        }
+        EXPECT_EQ(outsideCell, 0);
+        EXPECT_EQ(blue > 0, c.expectBlue != 0);
+        if (c.mode == OPAQUE) EXPECT_EQ(blue + ink.count - ink.otherColours, size.cx * size.cy);
+        Ink glyphs = FindInk(around, c.mode == OPAQUE ? RGB(0, 0, 255) : RGB(0, 0, 0), RGB(0, 255, 0));
+        EXPECT_GT(glyphs.count, 20);
+        EXPECT_GE(glyphs.left, 40);
+        EXPECT_GE(glyphs.top, 30);
+    }
+    LOGFONT made{}, asked{};
+    GetObject(font, sizeof made, &made);
+    asked.lfHeight = -11;
+    asked.lfWeight = FW_NORMAL;
+    std::strcpy(asked.lfFaceName, "MS Sans Serif");
+    EXPECT_EQ(std::memcmp(&made, &asked, sizeof made), 0);
+    EXPECT_FALSE(TextOut(hdc, 0, 0, nullptr, 3));
+    EXPECT_FALSE(GetTextExtentPoint(hdc, text, 4, nullptr));
+    SelectObject(hdc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(font);
+    platform::gdi::CloseWindowDC(hdc);
+}

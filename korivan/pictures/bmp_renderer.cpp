@@ -1,0 +1,226 @@
+// bmp_renderer.cpp: reads a BMP file with the KERNEL file calls and draws it with one
+// SetDIBitsToDevice call, or in bands of whole rows when the pixels do not fit one block.
+// Taken: a 40-byte information header, BI_RGB, 1, 4 or 8 bits a pixel, width 1..32767 and height
+// 1..32767 either way up (a negative height is a top-down file, the largest side the DIB calls
+// take). Refused: anything else, and files whose numbers contradict each other (see ReadLayout).
+// Every block is released and the file closed before returning; the palette built goes to the
+// instance (picture_panel.h).
+#include "korivan/pictures/bmp_renderer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "korivan/pictures/dib_palette.h"
+#include "platform/api/gdi.h"
+#include "platform/api/kernel_files.h"
+#include "platform/api/kernel_memory.h"
+#include "platform/base/byte_cursor.h"
+#include "platform/base/checked_size.h"
+
+namespace {
+
+constexpr UINT FILE_HEADER_BYTES = 14;
+constexpr UINT INFO_HEADER_BYTES = 40;
+constexpr LONG MAX_BMP_SIDE = 32767;
+
+// What the headers say, once checked.
+struct BmpLayout {
+    LONG width;          // 1..32767
+    LONG height;         // 1..32767, whichever way up the rows are stored
+    bool topDown;        // the file's height was negative: its first row is the top one
+    WORD bitCount;       // 1, 4 or 8
+    WORD colours;        // colour-table entries in the file, 1..2^bitCount
+    DWORD stride;        // bytes of one stored row, padded to a multiple of 4
+    DWORD pixelOffset;   // where the rows start in the file
+    DWORD pixelBytes;    // bytes of rows to read: the file's own count, at most the whole image
+};
+
+// Checks the two headers (54 bytes). The decisions beyond the plain format rules:
+// - a colours-used count above 2^bitCount is cut to 2^bitCount: no pixel can name the entries
+//   beyond, and the rows are found through the pixel offset, so the rest of the table is skipped;
+// - the rows are read from the pixel offset, so a gap after the colour table is honoured; a pixel
+//   offset inside the headers or the colour table contradicts them and is refused;
+// - the pixel byte count (file size - pixel offset) must be positive; it is cut to the image's
+//   own size, so a wild file size never sizes a block beyond what the picture can show.
+bool ReadLayout(const BYTE (&headers)[FILE_HEADER_BYTES + INFO_HEADER_BYTES], BmpLayout& layout) {
+    platform::base::ByteCursor in = platform::base::MakeCursor(headers, sizeof headers);
+    platform::base::Skip(in, 2);  // type: not examined
+    DWORD fileSize = platform::base::TakeU32(in);
+    platform::base::Skip(in, 4);  // reserved
+    DWORD pixelOffset = platform::base::TakeU32(in);
+    DWORD headerSize = platform::base::TakeU32(in);
+    LONG width = platform::base::TakeI32(in);
+    LONG height = platform::base::TakeI32(in);
+    platform::base::Skip(in, 2);  // planes: not examined
+    WORD bitCount = platform::base::TakeU16(in);
+    DWORD compression = platform::base::TakeU32(in);
+    platform::base::Skip(in, 12);  // image size, resolutions
+    DWORD coloursUsed = platform::base::TakeU32(in);
+
+    if (headerSize != INFO_HEADER_BYTES || compression != BI_RGB) return false;
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8) return false;
+    if (width < 1 || width > MAX_BMP_SIDE || height == 0 || height < -MAX_BMP_SIDE || height > MAX_BMP_SIDE) {
+        return false;
+    }
+    layout.width = width;
+    layout.height = height < 0 ? -height : height;
+    layout.topDown = height < 0;
+    layout.bitCount = bitCount;
+    DWORD fullTable = DWORD{1} << bitCount;
+    layout.colours = static_cast<WORD>(coloursUsed == 0 ? fullTable : std::min(coloursUsed, fullTable));
+    layout.stride = (static_cast<DWORD>(width) * bitCount + 31) / 32 * 4;  // at most 32768 bytes
+
+    DWORD tableEnd = FILE_HEADER_BYTES + INFO_HEADER_BYTES + 4u * layout.colours;
+    if (pixelOffset < tableEnd || fileSize <= pixelOffset) return false;
+    layout.pixelOffset = pixelOffset;
+    DWORD imageBytes = layout.stride * static_cast<DWORD>(layout.height);  // below 2^30: both sides <= 32767
+    layout.pixelBytes = std::min(fileSize - pixelOffset, imageBytes);
+    return true;
+}
+
+// Draws `lines` stored rows held in `rows`, the first of them the file's row `fileRow` (0 = the
+// first row stored). Top-down rows are turned bottom-up in place first, as the DIB calls take them.
+void DrawRows(const PicturePanel& panel, PicturePlacement at, const BmpLayout& layout, const BITMAPINFO* info,
+              BYTE* rows, DWORD fileRow, DWORD lines) {
+    DWORD first = fileRow;
+    if (layout.topDown) {
+        for (DWORD a = 0, b = lines - 1; a < b; ++a, --b) {
+            std::swap_ranges(rows + a * layout.stride, rows + (a + 1) * layout.stride, rows + b * layout.stride);
+        }
+        first = static_cast<DWORD>(layout.height) - fileRow - lines;
+    }
+    SetDIBitsToDevice(panel.dc, at.x, at.y, layout.width, layout.height, 0, 0, static_cast<UINT>(first),
+                      static_cast<UINT>(lines), rows, info, DIB_RGB_COLORS);
+}
+
+void FillBlack(const PicturePanel& panel) {
+    PatBlt(panel.dc, panel.client.left, panel.client.top, panel.client.right - panel.client.left,
+           panel.client.bottom - panel.client.top, BLACKNESS);
+}
+
+// The palette of the file's colours, on palette displays only; 0 when it cannot be had (the
+// picture is then drawn without one).
+HPALETTE MakeFilePalette(const PicturePanel& panel, const BITMAPINFO* info, WORD colours) {
+    if (panel.paletteInUse == 0) return 0;
+    return CreatePaletteFromTable(info->bmiColors, colours);
+}
+
+// One block for all rows. 1 drawn; 0 the rows could not be read or locked; -1 no block (the
+// caller then draws in bands).
+int DrawSinglePass(const PicturePanel& panel, HFILE file, const BmpLayout& layout, const BITMAPINFO* info,
+                   HPALETTE palette) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, layout.pixelBytes);
+    if (block == 0) return -1;
+    auto* rows = static_cast<BYTE*>(GlobalLock(block));
+    LONG got = rows != nullptr ? _hread(file, rows, static_cast<LONG>(layout.pixelBytes)) : HFILE_ERROR;
+    if (got == HFILE_ERROR) {
+        if (rows != nullptr) GlobalUnlock(block);
+        GlobalFree(block);
+        return 0;
+    }
+    // Only whole rows are drawn: a file that ends early shows its rows and black for the rest.
+    DWORD lines = std::min(static_cast<DWORD>(got) / layout.stride, static_cast<DWORD>(layout.height));
+    PicturePlacement at = CentrePicture(panel.client, layout.width, layout.height);
+    FillBlack(panel);
+    SelectedPicturePalette selected = palette != 0 ? HandOverPicturePalette(panel, palette) : SelectedPicturePalette{};
+    if (lines > 0) DrawRows(panel, at, layout, info, rows, 0, lines);
+    RestorePicturePalette(panel, selected);
+    GlobalUnlock(block);
+    GlobalFree(block);
+    return 1;
+}
+
+// Bands of whole rows: the first request is half the pixel bytes, halved on every failed
+// allocation. 1 drawn (whatever a later band read gives); 0 when not even one row fits.
+WORD DrawInBands(const PicturePanel& panel, HFILE file, const BmpLayout& layout, const BITMAPINFO* info,
+                 HPALETTE palette) {
+    DWORD request = layout.pixelBytes / 2;
+    DWORD bandBytes = request / layout.stride * layout.stride;
+    HGLOBAL block = 0;
+    while (bandBytes >= layout.stride && (block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bandBytes)) == 0) {
+        request /= 2;
+        bandBytes = request / layout.stride * layout.stride;
+    }
+    if (block == 0) return 0;
+    auto* band = static_cast<BYTE*>(GlobalLock(block));
+    if (band == nullptr) {
+        GlobalFree(block);
+        return 0;
+    }
+    DWORD left = layout.pixelBytes;  // never read past the picture's rows
+    LONG got = _hread(file, band, static_cast<LONG>(std::min(bandBytes, left)));
+    PicturePlacement at = CentrePicture(panel.client, layout.width, layout.height);
+    FillBlack(panel);
+    SelectedPicturePalette selected = palette != 0 ? HandOverPicturePalette(panel, palette) : SelectedPicturePalette{};
+    DWORD scan = 0;
+    while (got != HFILE_ERROR && got > 0) {
+        DWORD lines = std::min(static_cast<DWORD>(got) / layout.stride, static_cast<DWORD>(layout.height) - scan);
+        if (lines == 0) break;
+        DrawRows(panel, at, layout, info, band, scan, lines);
+        scan += lines;
+        left -= static_cast<DWORD>(got);
+        if (left == 0 || scan == static_cast<DWORD>(layout.height)) break;
+        got = _hread(file, band, static_cast<LONG>(std::min(bandBytes, left)));
+    }
+    RestorePicturePalette(panel, selected);
+    GlobalUnlock(block);
+    GlobalFree(block);
+    return 1;
+}
+
+// Steps 2 to 8 on an open file.
+WORD DrawOpenBmp(const PicturePanel& panel, HFILE file) {
+    BYTE headers[FILE_HEADER_BYTES + INFO_HEADER_BYTES] = {};
+    if (_lread(file, headers, FILE_HEADER_BYTES) != FILE_HEADER_BYTES) return 0;
+    if (_lread(file, headers + FILE_HEADER_BYTES, INFO_HEADER_BYTES) != INFO_HEADER_BYTES) return 0;
+    BmpLayout layout{};
+    if (!ReadLayout(headers, layout)) return 0;
+
+    // The header block: the information header and room for 2^bitCount entries, the file's
+    // entries first and zero (black) behind them. It is the bitmap information of every call.
+    DWORD fullTable = DWORD{1} << layout.bitCount;
+    HGLOBAL headerBlock = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, INFO_HEADER_BYTES + 4 * fullTable);
+    if (headerBlock == 0) return 0;
+    auto* info = static_cast<BITMAPINFO*>(GlobalLock(headerBlock));
+    if (info == nullptr) {
+        GlobalFree(headerBlock);
+        return 0;
+    }
+    std::memcpy(info, headers + FILE_HEADER_BYTES, INFO_HEADER_BYTES);
+    UINT tableBytes = 4u * layout.colours;
+    bool ready = _lread(file, info->bmiColors, tableBytes) == tableBytes;
+    DWORD tableEnd = FILE_HEADER_BYTES + INFO_HEADER_BYTES + tableBytes;
+    if (ready && layout.pixelOffset != tableEnd) {
+        ready = _llseek(file, static_cast<LONG>(layout.pixelOffset), 0) == static_cast<LONG>(layout.pixelOffset);
+    }
+    WORD result = 0;
+    if (ready) {
+        // What the DIB calls are told: the rows bottom-up, every entry of the block counted
+        // (entries past the file's are black), the image size when the file left it 0.
+        info->bmiHeader.biHeight = layout.height;
+        if (info->bmiHeader.biSizeImage == 0) info->bmiHeader.biSizeImage = layout.stride * static_cast<DWORD>(layout.height);
+        info->bmiHeader.biClrUsed = fullTable;
+        info->bmiHeader.biClrImportant = fullTable;
+        HPALETTE palette = MakeFilePalette(panel, info, layout.colours);
+        int drawn = DrawSinglePass(panel, file, layout, info, palette);
+        if (drawn < 0) drawn = DrawInBands(panel, file, layout, info, palette);
+        // A palette made for a drawing that did not happen was handed to no one.
+        if (drawn == 0 && palette != 0) DeleteObject(palette);
+        result = drawn == 1 ? 1 : 0;
+    }
+    GlobalUnlock(headerBlock);
+    GlobalFree(headerBlock);
+    return result;
+}
+
+}  // namespace
+
+WORD DrawBmpFile(const PicturePanel& panel, LPCSTR path) {
+    OFSTRUCT ofs{};
+    HFILE file = OpenFile(path, &ofs, OF_READ);
+    if (file == HFILE_ERROR) return 0;
+    WORD result = DrawOpenBmp(panel, file);
+    _lclose(file);
+    return result;
+}

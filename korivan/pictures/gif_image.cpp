@@ -1,0 +1,74 @@
+// gif_image.cpp: the image decoder: seeks to the image data, decodes row by row with the LZW
+// decoder into one row buffer, and copies each row to its place in the bitmap (GIF row r, 0 at
+// the top, is bitmap row height - 1 - r). The padding at the end of each bitmap row is left as the
+// caller's zero-filled block has it. Writes stay inside the destination's context->size bytes.
+#include "korivan/pictures/gif_image.h"
+
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+
+#include "korivan/pictures/lzw_decoder.h"
+#include "platform/api/kernel_files.h"
+#include "platform/api/kernel_memory.h"
+
+namespace {
+
+constexpr BYTE INTERLACED = 0x40;
+
+struct InterlacePass {
+    DWORD firstRow;
+    DWORD step;
+};
+constexpr InterlacePass INTERLACE_PASSES[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+constexpr InterlacePass SEQUENTIAL_PASS[] = {{0, 1}};
+
+}  // namespace
+
+LONG DecodeGifImage(GifReaderContext* context, BYTE* destination) {
+    if (context == nullptr) return GIF_NO_CONTEXT;
+    if ((context->requests & GIF_REQ_DECODE) == 0) return GIF_NOT_READABLE;
+    const BITMAPINFOHEADER& header = context->header;
+    DWORD width = static_cast<DWORD>(header.biWidth);
+    DWORD height = static_cast<DWORD>(header.biHeight);
+    DWORD stride = GifBitmapStride(header);
+    DWORD imageBytes = stride * height;
+    if (destination == nullptr) return static_cast<LONG>(imageBytes);
+    if (context->file == 0 || context->size < imageBytes || width == 0) return GIF_NO_CONTEXT;
+    // The row decoder packs by code size; a header that says otherwise would make its rows
+    // longer than the row buffer.
+    WORD packedBits = context->codeSize <= 4 ? 4 : 8;
+    if (header.biBitCount != packedBits) return GIF_NO_CONTEXT;
+
+    DWORD rowLength = (width * header.biBitCount + 7) / 8;  // what DecodeLzwRow writes for width pixels
+    HGLOBAL rowBlock = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, rowLength);
+    auto* row = rowBlock != 0 ? static_cast<BYTE*>(GlobalLock(rowBlock)) : nullptr;
+    if (row == nullptr) {
+        if (rowBlock != 0) GlobalFree(rowBlock);
+        return GIF_NO_CONTEXT;
+    }
+    HFILE file = context->file;
+    LONG result = 0;
+    if (_llseek(file, static_cast<LONG>(context->imageDataPosition), 0) != static_cast<LONG>(context->imageDataPosition)) {
+        result = GIF_SHORT_READ;
+    } else {
+        StartLzwImage(context->codeSize, file);
+        bool interlaced = (context->imageDescriptor[9] & INTERLACED) != 0;
+        const InterlacePass* passes = interlaced ? INTERLACE_PASSES : SEQUENTIAL_PASS;
+        std::size_t passCount = interlaced ? std::size(INTERLACE_PASSES) : std::size(SEQUENTIAL_PASS);
+        for (std::size_t p = 0; p < passCount && result == 0; ++p) {
+            for (DWORD r = passes[p].firstRow; r < height; r += passes[p].step) {
+                if (DecodeLzwRow(row, static_cast<WORD>(width)) != 0) {
+                    result = GIF_SHORT_READ;
+                    break;
+                }
+                std::memcpy(destination + (height - 1 - r) * stride, row, rowLength);
+            }
+        }
+    }
+    context->dataEndPosition = static_cast<DWORD>(_llseek(file, 0, 1));
+    context->requests &= static_cast<WORD>(~GIF_REQ_DECODE);
+    GlobalUnlock(rowBlock);
+    GlobalFree(rowBlock);
+    return result;
+}

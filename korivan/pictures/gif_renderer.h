@@ -1,0 +1,11 @@
+// gif_renderer.h: DrawGifFile, which draws the first image of a GIF file centred on black in a
+// panel, decoded into one packed bitmap, with a palette from its colour table.
+#pragma once
+
+#include "korivan/pictures/picture_panel.h"
+#include "platform/api/win_types.h"
+
+// 1 when the picture was drawn; 0 when it was not: the file cannot be opened, is not a GIF the
+// reader takes, its data cannot be read to the last pixel, or its blocks cannot be had. The area
+// is black in every case, filled before the file is touched.
+WORD DrawGifFile(const PicturePanel& panel, LPCSTR path);

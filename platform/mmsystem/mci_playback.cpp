@@ -1,0 +1,139 @@
+// mci_playback.cpp: runs, their end alarms and the notifications devices owe.
+#include "platform/mmsystem/mci_playback.h"
+
+#include "platform/api/user_messages.h"
+#include "platform/core/system.h"
+#include "platform/mmsystem/blocking_wait.h"
+#include "platform/mmsystem/mci_device_table.h"
+#include "platform/mmsystem/mmsystem_state.h"
+
+namespace platform::mmsystem {
+
+namespace {
+
+const char* NotifyName(WPARAM status) {
+    switch (status) {
+        case MCI_NOTIFY_SUCCESSFUL: return "MCI_NOTIFY_SUCCESSFUL";
+        case MCI_NOTIFY_SUPERSEDED: return "MCI_NOTIFY_SUPERSEDED";
+        case MCI_NOTIFY_ABORTED: return "MCI_NOTIFY_ABORTED";
+        case MCI_NOTIFY_FAILURE: return "MCI_NOTIFY_FAILURE";
+    }
+    return "?";
+}
+
+void OnRunEnd(MCIDEVICEID id) {
+    MciDevice* device = Mm().Mci().Find(id);
+    if (device == nullptr) return;
+    device->endAlarm = 0;
+    device->span.Finish();
+    if (device->stream != 0) Mm().Audio().Stop(device->stream);
+    device->stream = 0;
+    SettleNotify(*device, MCI_NOTIFY_SUCCESSFUL);
+}
+
+void ArmEnd(MciDevice& device) {
+    MCIDEVICEID id = device.id;
+    device.endAlarm = Sys().Alarms().At(device.span.EndsAt(), [id] { OnRunEnd(id); });
+}
+
+void DisarmEnd(MciDevice& device) {
+    if (device.endAlarm != 0) Sys().Alarms().Cancel(device.endAlarm);
+    device.endAlarm = 0;
+}
+
+// The samples of [fromMs, toMs) as a clip; the end of the media takes every frame that is left.
+PcmClip ClipOf(const MciDevice& device, std::uint64_t fromMs, std::uint64_t toMs) {
+    const WaveSound& sound = device.sound;
+    std::uint32_t rate = sound.format.samplesPerSec;
+    std::uint64_t frames = sound.Frames();
+    std::uint64_t first = MsToFrames(fromMs, rate);
+    std::uint64_t last = toMs >= device.lengthMs ? frames : MsToFrames(toMs, rate);
+    if (first > frames) first = frames;
+    if (last > frames) last = frames;
+    if (last < first) last = first;
+    PcmClip clip;
+    clip.source = sound.dosPath;
+    clip.format = sound.format;
+    clip.samples = sound.samples;
+    clip.offset = static_cast<std::size_t>(first * sound.format.blockAlign);
+    clip.length = static_cast<std::size_t>((last - first) * sound.format.blockAlign);
+    clip.durationMs = toMs - fromMs;
+    return clip;
+}
+
+}  // namespace
+
+void PostNotify(MCIDEVICEID id, HWND window, WPARAM status) {
+    if (window == 0) return;
+    Sys().Log().Write(Event("mci")
+                          .Str("command", "MM_MCINOTIFY")
+                          .Int("device", id)
+                          .Int("callback", window)
+                          .Str("notify", NotifyName(status)));
+    PostMessage(window, MM_MCINOTIFY, status, MAKELPARAM(id, 0));
+}
+
+void RequestNotify(MciDevice& device, HWND window) {
+    SettleNotify(device, MCI_NOTIFY_SUPERSEDED);
+    device.notifyPending = true;
+    device.notifyWindow = window;
+}
+
+void SettleNotify(MciDevice& device, WPARAM status) {
+    if (!device.notifyPending) return;
+    device.notifyPending = false;
+    HWND window = device.notifyWindow;
+    device.notifyWindow = 0;
+    PostNotify(device.id, window, status);
+}
+
+bool StartRun(MciDevice& device, std::uint64_t fromMs, std::uint64_t toMs) {
+    HaltRun(device);
+    bool audible = device.type == MciType::WaveAudio && device.IsAudible() && toMs > fromMs;
+    if (audible) {
+        StreamId stream = Mm().NextStreamId();
+        if (!Mm().Audio().Start(stream, ClipOf(device, fromMs, toMs))) {
+            Sys().Log().Error("MCI: the audio output refused " + device.sound.dosPath);
+            return false;
+        }
+        device.stream = stream;
+    }
+    device.span.Play(fromMs, toMs, Sys().GetClock().NowMs());
+    ArmEnd(device);
+    return true;
+}
+
+void HaltRun(MciDevice& device) {
+    DisarmEnd(device);
+    if (device.stream != 0) Mm().Audio().Stop(device.stream);
+    device.stream = 0;
+    if (device.span.GetState() != PlaySpan::State::Stopped) device.span.Stop(Sys().GetClock().NowMs());
+}
+
+void PauseRun(MciDevice& device) {
+    if (!device.span.IsPlaying()) return;
+    DisarmEnd(device);
+    device.span.Pause(Sys().GetClock().NowMs());
+    if (device.stream != 0) Mm().Audio().Pause(device.stream);
+}
+
+void ResumeRun(MciDevice& device) {
+    if (!device.span.IsPaused()) return;
+    device.span.Resume(Sys().GetClock().NowMs());
+    if (device.stream != 0) Mm().Audio().Resume(device.stream);
+    ArmEnd(device);
+}
+
+void WaitForRunEnd(MCIDEVICEID id) {
+    // Each pass lets time run to the end the run has now; alarms that fire meanwhile may stop,
+    // pause or close the device, which ends the wait.
+    for (;;) {
+        MciDevice* device = Mm().Mci().Find(id);
+        if (device == nullptr || !device->span.IsPlaying()) return;
+        std::uint64_t endsAt = device->span.EndsAt();
+        LetTimeRunTo(endsAt);
+        if (Sys().GetClock().NowMs() < endsAt) return;  // the clock could not get there
+    }
+}
+
+}  // namespace platform::mmsystem

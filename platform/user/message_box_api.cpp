@@ -1,0 +1,26 @@
+// message_box_api.cpp: MessageBox and MessageBeep. A box is an event and an answer; nothing is
+// drawn and no time passes, so a box never holds up the virtual clock.
+#include "platform/api/user_msgbox.h"
+#include "platform/api/user_windows.h"
+#include "platform/core/system.h"
+#include "platform/user/message_box.h"
+#include "platform/user/user_state.h"
+
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
+    using namespace platform;
+    if (owner != 0 && !IsWindow(owner)) {
+        Sys().Log().Error("MessageBox: the owner window is not a window");
+        return 0;
+    }
+    int answer = user::User().Answers().Answer(style, Sys().Config().messageBoxAnswer);
+    Sys().Log().Write(Event("msgbox")
+                          .Int("owner", owner)
+                          .Str("caption", caption != nullptr ? caption : "Error")
+                          .Str("text", text != nullptr ? text : "")
+                          .Int("style", style)
+                          .Str("answer", user::AnswerName(answer)));
+    return answer;
+}
+
+// The machine has no speaker to beep with, and a beep is not an effect titles depend on.
+void MessageBeep(UINT) {}

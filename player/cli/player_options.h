@@ -1,0 +1,54 @@
+// player_options.h: korivan-player's command line, from arguments to what to run.
+//   korivan-player [--title DIR] [--scenario FILE] [--out DIR] [--window] [--scale N] [settings...]
+//   korivan-player render PICTURE -o OUT.png [--display MODE]
+// Settings set the machine the title runs on; a scenario's own settings come after them and win.
+// Invariants: parsing never touches the file system; the runner checks that files exist.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/machine_config.h"
+
+namespace player {
+
+enum class PlayerAction { Run, Render, Help, Version };
+
+// The machine settings a person can give on the command line; unset ones keep the defaults.
+struct MachineSettings {
+    std::optional<platform::DisplayMode> display;
+    std::optional<platform::FontSetting> fonts;
+    std::optional<std::vector<std::string>> waveDevices;  // an empty list: none
+    std::optional<bool> video;
+    std::optional<std::filesystem::path> windowsDir;      // host folder for C:\WINDOWS
+    std::vector<std::pair<char, std::filesystem::path>> drives;
+    std::optional<std::string> answer;                    // yes | no | ok
+};
+
+struct PlayerOptions {
+    PlayerAction action = PlayerAction::Run;
+    std::optional<std::filesystem::path> title;     // a title folder; else the embedded demo title
+    std::optional<std::filesystem::path> scenario;  // else the title's tour
+    std::filesystem::path out = "korivan-out";
+    bool window = false;
+    int scale = 2;
+    MachineSettings settings;
+    std::filesystem::path picture;  // render: the BMP or GIF file
+    std::filesystem::path renderOut;
+};
+
+// Reads argv[1..]; false with a one-line message in `error` for a mistake.
+bool ParsePlayerOptions(const std::vector<std::string_view>& args, PlayerOptions& out, std::string& error);
+
+// The text of --help: every option and every scenario command.
+std::string PlayerHelpText();
+
+// Settings words shared with the scenario language; nullopt for a word that is not one.
+std::optional<platform::DisplayMode> DisplayModeNamed(std::string_view word);
+std::optional<platform::FontSetting> FontSettingNamed(std::string_view word);
+std::optional<bool> YesNoNamed(std::string_view word);
+
+}  // namespace player

@@ -1,0 +1,161 @@
+// sdl_screen_window.cpp: the SDL2 window, renderer and texture, and the translation of events.
+#include "player/window/sdl_screen_window.h"
+
+#include <cctype>
+
+namespace player {
+
+namespace {
+
+std::string BaseKeyName(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>(key));
+    if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>(key));
+    if (key >= SDLK_F1 && key <= SDLK_F12 && key != SDLK_F11) return "f" + std::to_string(key - SDLK_F1 + 1);
+    switch (key) {
+        case SDLK_ESCAPE: return "escape";
+        case SDLK_SPACE: return "space";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return "enter";
+        case SDLK_TAB: return "tab";
+        case SDLK_BACKSPACE: return "backspace";
+        case SDLK_LEFT: return "left";
+        case SDLK_RIGHT: return "right";
+        case SDLK_UP: return "up";
+        case SDLK_DOWN: return "down";
+        case SDLK_HOME: return "home";
+        case SDLK_END: return "end";
+        case SDLK_PAGEUP: return "pageup";
+        case SDLK_PAGEDOWN: return "pagedown";
+        case SDLK_INSERT: return "insert";
+        case SDLK_DELETE: return "delete";
+        default: return "";
+    }
+}
+
+bool IsAlt(SDL_Keycode key) { return key == SDLK_LALT || key == SDLK_RALT; }
+
+}  // namespace
+
+std::string KeyNameFor(SDL_Keycode key, Uint16 modifiers) {
+    bool ctrl = modifiers & KMOD_CTRL;
+    bool alt = modifiers & KMOD_ALT;
+    bool shift = modifiers & KMOD_SHIFT;
+    std::string base = BaseKeyName(key);
+    if (base.empty()) return "";
+    std::string name;
+    if (ctrl) name += "ctrl+";
+    if (alt) name += "alt+";
+    if (shift) name += "shift+";
+    return name + base;
+}
+
+std::unique_ptr<SdlScreenWindow> SdlScreenWindow::Open(const std::string& caption, int width, int height, int scale,
+                                                       std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The title's own Alt+Tab and Ctrl+Esc handling is part of what is being preserved.
+    SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+    SDL_Window* window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width * scale, height * scale, SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    SDL_Texture* texture =
+        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height)
+                 : nullptr;
+    if (!texture) {
+        error = SDL_GetError();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    // Logical size with integer scaling: pixels stay square and sharp at any window size, and
+    // mouse positions arrive in screen coordinates.
+    SDL_RenderSetLogicalSize(renderer, width, height);
+    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+    return std::unique_ptr<SdlScreenWindow>(new SdlScreenWindow(window, renderer, texture, width, height));
+}
+
+SdlScreenWindow::~SdlScreenWindow() {
+    SDL_DestroyTexture(m_texture);
+    SDL_DestroyRenderer(m_renderer);
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlScreenWindow::Present(const std::vector<std::uint8_t>& rgb) {
+    if (rgb.size() >= static_cast<std::size_t>(m_width) * m_height * 3)
+        SDL_UpdateTexture(m_texture, nullptr, rgb.data(), m_width * 3);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+    SDL_RenderPresent(m_renderer);
+}
+
+void SdlScreenWindow::ToggleFullScreen() {
+    bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlScreenWindow::ShowPointer(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+std::vector<WindowEvent> SdlScreenWindow::TakeEvents() {
+    std::vector<WindowEvent> events;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        WindowEvent out;
+        switch (e.type) {
+            case SDL_QUIT:
+                out.kind = WindowEvent::Kind::CloseRequest;
+                events.push_back(out);
+                break;
+            case SDL_MOUSEMOTION:
+                if (!InScreen(e.motion.x, e.motion.y)) break;
+                out.kind = WindowEvent::Kind::MouseMove;
+                out.x = e.motion.x;
+                out.y = e.motion.y;
+                events.push_back(out);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
+                if (!InScreen(e.button.x, e.button.y)) break;
+                out.kind = e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::MouseDown : WindowEvent::Kind::MouseUp;
+                out.x = e.button.x;
+                out.y = e.button.y;
+                out.rightButton = e.button.button == SDL_BUTTON_RIGHT;
+                events.push_back(out);
+                break;
+            case SDL_KEYUP:
+                // Alt pressed and released with nothing between is the menu key, as in Windows.
+                if (IsAlt(e.key.keysym.sym) && m_altAlone) {
+                    out.kind = WindowEvent::Kind::Key;
+                    out.key = "alt";
+                    events.push_back(out);
+                }
+                m_altAlone = false;
+                break;
+            case SDL_KEYDOWN:
+                if (IsAlt(e.key.keysym.sym)) {
+                    m_altAlone = !e.key.repeat && !(e.key.keysym.mod & (KMOD_CTRL | KMOD_SHIFT));
+                    break;
+                }
+                m_altAlone = false;
+                if (e.key.keysym.sym == SDLK_F11) {
+                    if (!e.key.repeat) ToggleFullScreen();
+                    break;
+                }
+                out.kind = WindowEvent::Kind::Key;
+                out.key = KeyNameFor(e.key.keysym.sym, e.key.keysym.mod);
+                if (!out.key.empty()) events.push_back(out);
+                break;
+            default:
+                break;
+        }
+    }
+    return events;
+}
+
+}  // namespace player

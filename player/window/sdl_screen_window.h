@@ -1,0 +1,60 @@
+// sdl_screen_window.h: the player's real window: shows the platform's screen, kept sharp by whole
+// scale factors and in proportion (black bars in full screen), and turns the person's mouse and
+// keyboard into the player's input events in screen coordinates and scenario key names.
+// F11 toggles full screen and never reaches the title; closing the window is reported as a
+// request, so that the title can be asked as Viewer would ask it.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace player {
+
+struct WindowEvent {
+    enum class Kind { MouseMove, MouseDown, MouseUp, Key, CloseRequest };
+    Kind kind = Kind::MouseMove;
+    int x = 0;  // screen coordinates, for the mouse kinds
+    int y = 0;
+    bool rightButton = false;
+    std::string key;  // for Key: a scenario key name such as "alt+tab", "escape", "a"
+};
+
+// The scenario key name for an SDL key with its modifiers ("ctrl+alt+delete", "shift+f4"), or ""
+// for keys the title never sees (lone modifiers, F11). Modifiers come in the order ctrl, alt,
+// shift. Alt pressed and released alone is reported by the window as the key "alt".
+std::string KeyNameFor(SDL_Keycode key, Uint16 modifiers);
+
+class SdlScreenWindow {
+public:
+    // Opens a window of width x height screen pixels, each shown as scale x scale.
+    static std::unique_ptr<SdlScreenWindow> Open(const std::string& caption, int width, int height, int scale,
+                                                 std::string& error);
+    ~SdlScreenWindow();
+    SdlScreenWindow(const SdlScreenWindow&) = delete;
+    SdlScreenWindow& operator=(const SdlScreenWindow&) = delete;
+
+    // Shows an image of the screen: red, green, blue a pixel, rows top to bottom.
+    void Present(const std::vector<std::uint8_t>& rgb);
+    // Everything the person did since the last call.
+    std::vector<WindowEvent> TakeEvents();
+    void ShowPointer(bool visible);
+
+private:
+    SdlScreenWindow(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, int width, int height)
+        : m_window(window), m_renderer(renderer), m_texture(texture), m_width(width), m_height(height) {}
+    void ToggleFullScreen();
+    bool InScreen(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+
+    SDL_Window* m_window;
+    SDL_Renderer* m_renderer;
+    SDL_Texture* m_texture;
+    int m_width;
+    int m_height;
+    bool m_altAlone = false;  // Alt is down and no other key came since
+};
+
+}  // namespace player

@@ -1,0 +1,107 @@
+// The player's command line: what each option sets, and the one-line message for each mistake.
+#include <gtest/gtest.h>
+
+#include "player/cli/player_options.h"
+
+namespace {
+
+using player::PlayerAction;
+using player::PlayerOptions;
+
+bool Parse(std::vector<std::string_view> args, PlayerOptions& out, std::string& error) {
+    return player::ParsePlayerOptions(args, out, error);
+}
+
+TEST(PlayerOptions, DefaultsRunTheDemoHeadlessIntoKorivanOut) {
+    PlayerOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse({}, options, error));
+    EXPECT_EQ(options.action, PlayerAction::Run);
+    EXPECT_FALSE(options.title);
+    EXPECT_FALSE(options.scenario);
+    EXPECT_EQ(options.out, "korivan-out");
+    EXPECT_FALSE(options.window);
+}
+
+TEST(PlayerOptions, ReadsEveryOptionAndSetting) {
+    PlayerOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse({"--title", "t", "--scenario", "s.txt", "--out", "o", "--window", "--scale", "3", "--display",
+                       "truecolor", "--fonts", "large", "--wave-devices", "Sound Driver for PC-Speaker",
+                       "--wave-devices", "Other", "--video", "no", "--windows-dir", "/w", "--drive", "d=/data",
+                       "--answer", "no"},
+                      options, error))
+        << error;
+    EXPECT_EQ(*options.title, "t");
+    EXPECT_EQ(*options.scenario, "s.txt");
+    EXPECT_EQ(options.out, "o");
+    EXPECT_TRUE(options.window);
+    EXPECT_EQ(options.scale, 3);
+    EXPECT_EQ(*options.settings.display, platform::DisplayMode::TrueColor);
+    EXPECT_EQ(*options.settings.fonts, platform::FontSetting::Large);
+    EXPECT_EQ(*options.settings.waveDevices, (std::vector<std::string>{"Sound Driver for PC-Speaker", "Other"}));
+    EXPECT_FALSE(*options.settings.video);
+    EXPECT_EQ(*options.settings.windowsDir, "/w");
+    ASSERT_EQ(options.settings.drives.size(), 1u);
+    EXPECT_EQ(options.settings.drives[0].first, 'D');
+    EXPECT_EQ(options.settings.drives[0].second, "/data");
+    EXPECT_EQ(*options.settings.answer, "no");
+}
+
+TEST(PlayerOptions, NoneClearsTheWaveDevices) {
+    PlayerOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse({"--wave-devices", "A", "--wave-devices", "none"}, options, error));
+    EXPECT_TRUE(options.settings.waveDevices->empty());
+}
+
+TEST(PlayerOptions, HelpVersionAndRender) {
+    PlayerOptions help, version, render;
+    std::string error;
+    ASSERT_TRUE(Parse({"--scale", "1", "--help"}, help, error));
+    EXPECT_EQ(help.action, PlayerAction::Help);
+    ASSERT_TRUE(Parse({"--version"}, version, error));
+    EXPECT_EQ(version.action, PlayerAction::Version);
+    ASSERT_TRUE(Parse({"render", "pic.gif", "-o", "out.png", "--display", "16"}, render, error)) << error;
+    EXPECT_EQ(render.action, PlayerAction::Render);
+    EXPECT_EQ(render.picture, "pic.gif");
+    EXPECT_EQ(render.renderOut, "out.png");
+    EXPECT_EQ(*render.settings.display, platform::DisplayMode::Colors16);
+}
+
+TEST(PlayerOptions, HelpNamesEveryOptionAndScenarioCommand) {
+    std::string help = player::PlayerHelpText();
+    for (const char* word : {"--title", "--scenario", "--out", "--window", "--scale", "--display", "--fonts",
+                             "--wave-devices", "--video", "--windows-dir", "--drive", "--answer", "--version", "render",
+                             "second-instance", "secondary", "macro-in", "rclick", "drag", "click-item", "rclick-item",
+                             "key NAME", "wait MS", "screenshot", "log NOTE", "quit"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+}
+
+TEST(PlayerOptions, MistakesAreRefusedWithAMessage) {
+    static const struct {
+        std::vector<std::string_view> args;
+        const char* message;
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--title"}, "--title needs a value"},
+        {{"--scale", "4"}, "--scale takes 1, 2 or 3"},
+        {{"--display", "mono"}, "--display takes palette, truecolor or 16"},
+        {{"--fonts", "huge"}, "--fonts takes standard or large"},
+        {{"--video", "maybe"}, "--video takes yes or no"},
+        {{"--answer", "cancel"}, "--answer takes yes, no or ok"},
+        {{"--drive", "C/tmp"}, "--drive takes LETTER=FOLDER"},
+        {{"--drive", "1=/tmp"}, "--drive takes LETTER=FOLDER"},
+        {{"render"}, "render needs a picture"},
+        {{"render", "a.bmp"}, "render needs -o OUT.png"},
+        {{"render", "a.bmp", "b.bmp", "-o", "x.png"}, "render: unknown argument 'b.bmp'"},
+    };
+    for (const auto& c : cases) {
+        PlayerOptions options;
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, options, error)) << c.message;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// media_commands.h: the title's MCICommand routine: a string command for a named media file,
+// carried out through MCI's command messages. "play" opens the media when it is not open yet
+// (its device type taken from the file's extension) and plays it from the start; "stop" stops
+// it; "close" closes it. Each command is written to the event log as
+// {"ev":"mcistring","media":..,"command":..,"result":..}, the result an MCI error code (0: done).
+// Invariants: a media name is open at most once (names ignore case); every device opened here is
+// closed by CloseAll, which the instance calls when it ends.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/api/mmsystem_mci.h"
+
+namespace viewer {
+
+class MediaCommands {
+public:
+    // `locate` turns a media name into the element MCI opens (the title's baggage file, or the
+    // name itself).
+    explicit MediaCommands(std::function<std::string(std::string_view)> locate) : m_locate(std::move(locate)) {}
+    ~MediaCommands();
+    MediaCommands(const MediaCommands&) = delete;
+    MediaCommands& operator=(const MediaCommands&) = delete;
+
+    MCIERROR Run(std::string_view media, std::string_view command);
+    void CloseAll();
+
+private:
+    MCIERROR Play(const std::string& key, std::string_view media);
+    MCIERROR Stop(const std::string& key);
+    MCIERROR Close(const std::string& key);
+
+    std::function<std::string(std::string_view)> m_locate;
+    std::map<std::string, MCIDEVICEID> m_open;  // keyed by upper-cased media name
+};
+
+}  // namespace viewer

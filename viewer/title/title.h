@@ -1,0 +1,51 @@
+// title.h: a title as the viewer holds it once its title file is read: the caption, the start
+// topic, the configuration macros, the secondary window definitions and the topics.
+// Invariants (kept by the parser): names are unique among topics and among windows without
+// regard to case; the start topic, when given, is one of the topics; every macro text parses.
+// Elsewhere: the text format (title_parser.h, FORMAT.md), reading it from disk (title_file.h).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace viewer {
+
+// A macro of the title with the line it was written on, for messages.
+struct TitleMacro {
+    std::string text;
+    int line = 0;
+};
+
+struct WindowDefinition {
+    std::string name;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    std::string caption;
+    int line = 0;
+};
+
+struct Topic {
+    std::string name;
+    std::vector<TitleMacro> entryMacros;  // run in order when the topic is shown
+    int line = 0;
+};
+
+struct Title {
+    std::string caption;
+    std::string startTopic;  // empty: none
+    std::vector<TitleMacro> config;  // run in order when the title opens
+    std::vector<WindowDefinition> windows;
+    std::vector<Topic> topics;
+
+    // nullptr when there is none of that name (names ignore case).
+    const Topic* FindTopic(std::string_view name) const;
+    const WindowDefinition* FindWindow(std::string_view name) const;
+};
+
+// Whether two names are the same without regard to ASCII case.
+bool SameName(std::string_view a, std::string_view b);
+
+}  // namespace viewer

@@ -1,0 +1,235 @@
+// title_parser.cpp: a line reader over the title text. Each line is blank, a comment, a section
+// header or, inside a section, what that section holds: "key = value" settings ([title],
+// [window NAME]) or one macro a line ([config], [topic NAME]).
+#include "viewer/title/title_parser.h"
+
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+#include "viewer/macro/macro_parser.h"
+
+namespace viewer {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+bool IsName(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    }
+    return true;
+}
+
+// A coordinate or size as USER takes it: a signed 16-bit decimal.
+std::optional<int> ParseCoordinate(std::string_view s) {
+    s = Trim(s);
+    int value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || value < -32768 || value > 32767) return std::nullopt;
+    return value;
+}
+
+// "a, b": two coordinates.
+bool ParsePair(std::string_view s, int& first, int& second) {
+    std::size_t comma = s.find(',');
+    if (comma == std::string_view::npos) return false;
+    auto a = ParseCoordinate(s.substr(0, comma));
+    auto b = ParseCoordinate(s.substr(comma + 1));
+    if (!a || !b) return false;
+    first = *a;
+    second = *b;
+    return true;
+}
+
+class TitleReader {
+public:
+    TitleReader(std::string_view file, TitleError& error) : m_file(file), m_error(error) {}
+
+    bool Read(std::string_view text, Title& out) {
+        if (text.size() > MAX_TITLE_FILE) return Fail(0, "the title file is larger than " +
+                                                             std::to_string(MAX_TITLE_FILE) + " bytes");
+        int line = 0;
+        while (!text.empty()) {
+            std::size_t end = text.find('\n');
+            std::string_view raw = text.substr(0, end);
+            text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+            ++line;
+            if (!ReadLine(Trim(raw), line)) return false;
+        }
+        if (!FinishSection() || !CheckStart()) return false;
+        out = std::move(m_title);
+        return true;
+    }
+
+private:
+    enum class Section { None, Title, Config, Window, Topic };
+
+    bool Fail(int line, std::string message) {
+        m_error = TitleError{std::string(m_file), line, std::move(message)};
+        return false;
+    }
+
+    bool ReadLine(std::string_view text, int line) {
+        if (text.empty() || text.front() == '#') return true;
+        if (text.front() == '[') return ReadHeader(text, line);
+        switch (m_section) {
+            case Section::None: return Fail(line, "text outside a section; start with [title]");
+            case Section::Title: return ReadTitleSetting(text, line);
+            case Section::Window: return ReadWindowSetting(text, line);
+            case Section::Config: return ReadMacro(text, line, m_title.config);
+            case Section::Topic: return ReadMacro(text, line, m_title.topics.back().entryMacros);
+        }
+        return false;
+    }
+
+    bool ReadHeader(std::string_view text, int line) {
+        if (text.back() != ']') return Fail(line, "a section header ends with ']'");
+        if (!FinishSection()) return false;
+        std::string_view inner = Trim(text.substr(1, text.size() - 2));
+        std::size_t blank = inner.find_first_of(" \t");
+        std::string_view kind = inner.substr(0, blank);
+        std::string_view name = blank == std::string_view::npos ? std::string_view{} : Trim(inner.substr(blank));
+        if (SameName(kind, "title") || SameName(kind, "config")) {
+            if (!name.empty()) return Fail(line, "[" + std::string(kind) + "] takes no name");
+            bool isTitle = SameName(kind, "title");
+            bool& seen = isTitle ? m_seenTitle : m_seenConfig;
+            if (seen) return Fail(line, "a second [" + std::string(kind) + "] section");
+            seen = true;
+            m_section = isTitle ? Section::Title : Section::Config;
+            return true;
+        }
+        if (SameName(kind, "window") || SameName(kind, "topic")) {
+            if (!IsName(name)) return Fail(line, "[" + std::string(kind) + " NAME]: a name of letters, digits and '_'");
+            if (SameName(kind, "window")) {
+                if (m_title.FindWindow(name)) return Fail(line, "a second window named " + std::string(name));
+                m_title.windows.push_back(WindowDefinition{std::string(name), 0, 0, 0, 0, {}, line});
+                m_windowSettings = {};
+                m_section = Section::Window;
+            } else {
+                if (m_title.FindTopic(name)) return Fail(line, "a second topic named " + std::string(name));
+                m_title.topics.push_back(Topic{std::string(name), {}, line});
+                m_section = Section::Topic;
+            }
+            return true;
+        }
+        return Fail(line, "unknown section [" + std::string(kind) + "]; sections are [title], [config], "
+                          "[window NAME] and [topic NAME]");
+    }
+
+    // "key = value"; false (with the error set) when the line is not one.
+    bool SplitSetting(std::string_view text, int line, std::string_view& key, std::string_view& value) {
+        std::size_t eq = text.find('=');
+        if (eq == std::string_view::npos) return Fail(line, "expected 'key = value'");
+        key = Trim(text.substr(0, eq));
+        value = Trim(text.substr(eq + 1));
+        return true;
+    }
+
+    bool ReadTitleSetting(std::string_view text, int line) {
+        std::string_view key, value;
+        if (!SplitSetting(text, line, key, value)) return false;
+        if (SameName(key, "caption")) {
+            if (!Once(m_titleSettings.caption, key, line)) return false;
+            m_title.caption = std::string(value);
+            return true;
+        }
+        if (SameName(key, "start")) {
+            if (!Once(m_titleSettings.start, key, line)) return false;
+            if (!IsName(value)) return Fail(line, "start names a topic");
+            m_title.startTopic = std::string(value);
+            m_startLine = line;
+            return true;
+        }
+        return Fail(line, "unknown setting '" + std::string(key) + "' in [title]; it takes caption and start");
+    }
+
+    bool ReadWindowSetting(std::string_view text, int line) {
+        std::string_view key, value;
+        if (!SplitSetting(text, line, key, value)) return false;
+        WindowDefinition& window = m_title.windows.back();
+        if (SameName(key, "caption")) {
+            if (!Once(m_windowSettings.caption, key, line)) return false;
+            window.caption = std::string(value);
+            return true;
+        }
+        if (SameName(key, "position")) {
+            if (!Once(m_windowSettings.position, key, line)) return false;
+            if (!ParsePair(value, window.x, window.y)) return Fail(line, "position = X, Y (numbers -32768..32767)");
+            return true;
+        }
+        if (SameName(key, "size")) {
+            if (!Once(m_windowSettings.size, key, line)) return false;
+            if (!ParsePair(value, window.width, window.height) || window.width <= 0 || window.height <= 0)
+                return Fail(line, "size = WIDTH, HEIGHT (numbers 1..32767)");
+            return true;
+        }
+        return Fail(line, "unknown setting '" + std::string(key) +
+                              "' in [window]; it takes position, size and caption");
+    }
+
+    bool Once(bool& seen, std::string_view key, int line) {
+        if (seen) return Fail(line, "'" + std::string(key) + "' is set twice");
+        seen = true;
+        return true;
+    }
+
+    bool ReadMacro(std::string_view text, int line, std::vector<TitleMacro>& into) {
+        MacroParse parsed = ParseMacro(text);
+        if (!parsed.ok) return Fail(line, "bad macro: " + parsed.error);
+        into.push_back(TitleMacro{std::string(text), line});
+        return true;
+    }
+
+    // A window section must have given its position and size by the time it ends.
+    bool FinishSection() {
+        if (m_section != Section::Window) return true;
+        const WindowDefinition& window = m_title.windows.back();
+        if (!m_windowSettings.position || !m_windowSettings.size)
+            return Fail(window.line, "window " + window.name + " needs a position and a size");
+        return true;
+    }
+
+    bool CheckStart() {
+        if (m_title.startTopic.empty() || m_title.FindTopic(m_title.startTopic)) return true;
+        return Fail(m_startLine, "the start topic " + m_title.startTopic + " is not defined");
+    }
+
+    struct TitleSettings {
+        bool caption = false;
+        bool start = false;
+    };
+    struct WindowSettings {
+        bool caption = false;
+        bool position = false;
+        bool size = false;
+    };
+
+    std::string_view m_file;
+    TitleError& m_error;
+    Title m_title;
+    Section m_section = Section::None;
+    bool m_seenTitle = false;
+    bool m_seenConfig = false;
+    TitleSettings m_titleSettings;
+    WindowSettings m_windowSettings;
+    int m_startLine = 0;
+};
+
+}  // namespace
+
+std::string TitleError::Text() const {
+    return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
+}
+
+bool ParseTitle(std::string_view text, std::string_view file, Title& out, TitleError& error) {
+    return TitleReader(file, error).Read(text, out);
+}
+
+}  // namespace viewer

@@ -1,0 +1,27 @@
+// title_parser.h: the title file's text format, from text to a Title (FORMAT.md describes it
+// for the people who write titles).
+// Invariants: a text is taken whole or refused at its first error, which is reported with the
+// file and line it is on; nothing of a refused text is kept.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "viewer/title/title.h"
+
+namespace viewer {
+
+// The largest title file the viewer reads.
+constexpr std::size_t MAX_TITLE_FILE = 256 * 1024;
+
+struct TitleError {
+    std::string file;
+    int line = 0;  // 0: the file as a whole
+    std::string message;
+    std::string Text() const;
+};
+
+// Parses `text`, read from `file` (used in messages only).
+bool ParseTitle(std::string_view text, std::string_view file, Title& out, TitleError& error);
+
+}  // namespace viewer
