@@ -12,13 +12,9 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
+# The demo title headless through its tour: screenshots and events.jsonl in ./korivan-out/.
 demo: build
-	@if [ -x build/bin/korivan-player ]; then \
-		build/bin/korivan-player; \
-	else \
-		echo "korivan-player is not built yet: the player and its demo title have not landed."; \
-		exit 1; \
-	fi
+	build/bin/korivan-player
 
 test: deps
 	cmake --preset debug

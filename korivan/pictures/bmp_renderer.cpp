@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "korivan/pictures/dib_palette.h"
+#include "korivan/pictures/picture_panel.h"
 #include "platform/api/gdi.h"
 #include "platform/api/kernel_files.h"
 #include "platform/api/kernel_memory.h"
@@ -216,11 +217,11 @@ WORD DrawOpenBmp(const PicturePanel& panel, HFILE file) {
 
 }  // namespace
 
-WORD DrawBmpFile(const PicturePanel& panel, LPCSTR path) {
+WORD DrawBmpFile(HWND window, HDC dc, LPCSTR path) {
     OFSTRUCT ofs{};
     HFILE file = OpenFile(path, &ofs, OF_READ);
     if (file == HFILE_ERROR) return 0;
-    WORD result = DrawOpenBmp(panel, file);
+    WORD result = DrawOpenBmp(PicturePanelOf(window, dc), file);
     _lclose(file);
     return result;
 }

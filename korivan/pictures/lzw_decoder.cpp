@@ -1,14 +1,17 @@
 // lzw_decoder.cpp: variable-width LZW (codes of 3 to 12 bits, least significant bit first) over
 // GIF data sub-blocks read one at a time: one read for the length byte, one for the data.
-// States: fetch (stack empty: the next code is read), flush (stack not empty: a string that did
-// not fit the last row is handed out first), ended (after the end code, or a bad start: every
-// further pixel is 0). Transitions: StartLzwImage -> fetch; a code pushes its string -> flush;
-// the stack runs empty -> fetch; the end code -> ended.
-// Invariants: every code read is below 4096, so it indexes the table; the stack never holds more
-// than STACK_BYTES, however the prefix links of a damaged stream run (even in a cycle); entries
-// not yet added in this image are zero, so a damaged stream gives the same pixels on every run.
+// States: fetch (nothing pending: the next code is read), flush (part of a string that did not
+// fit the last row is pending and is handed out first), ended (after the end code, or a bad
+// start: every further pixel is 0).
+// Strings are written whole and forwards, 8 bytes at a time: each table entry keeps its length,
+// its last chunk (the bytes from the last multiple of 8 of its length on) and the entry that
+// holds its string up to that multiple, so writing a string of n bytes takes n / 8 steps.
+// Invariants: every code read is below 4096; an entry only ever refers to literals and to
+// entries made before it since the last clear code, so chains end and no string is longer than
+// the table (at most 4096 bytes); every write stays inside the row and pending buffers.
 #include "korivan/pictures/lzw_decoder.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/api/kernel_files.h"
@@ -17,11 +20,12 @@ namespace {
 
 constexpr WORD TABLE_ENTRIES = 4096;
 constexpr WORD MAX_CODE_WIDTH = 12;
-constexpr WORD STACK_BYTES = TABLE_ENTRIES + 1;  // the longest string, and the byte KwKwK adds
+constexpr WORD CHUNK = 8;
 constexpr BYTE MIN_CODE_SIZE = 2;
 constexpr BYTE MAX_CODE_SIZE = 11;
 constexpr WORD MAX_NIBBLE_CODE_WIDTH = 5;
 constexpr UINT MAX_SUB_BLOCK = 255;
+constexpr UINT MAX_ROW_PIXELS = 65535;  // the largest count a call can ask for
 
 struct LzwState {
     WORD codeWidth;     // bits of the next code
@@ -34,17 +38,20 @@ struct LzwState {
     bool hasPrevious;   // false at the start and after a clear code: the next code is a literal
     bool ended;
     bool nibbles;       // two pixels a byte
-    WORD prefix[TABLE_ENTRIES];
-    BYTE suffix[TABLE_ENTRIES];
-    BYTE first[TABLE_ENTRIES];  // first byte of the entry's string
-    BYTE stack[STACK_BYTES];    // pending bytes, handed out last-pushed first
-    WORD depth;
-    DWORD reservoir;            // unread bits, the next one lowest
+    WORD length[TABLE_ENTRIES];            // bytes of the entry's string
+    WORD head[TABLE_ENTRIES];              // the entry holding the string up to its last chunk
+    BYTE chunk[TABLE_ENTRIES][CHUNK];      // the string's bytes from (length - 1) / 8 x 8 on
+    BYTE first[TABLE_ENTRIES];             // the string's first byte
+    BYTE pending[TABLE_ENTRIES + CHUNK];   // a string that did not fit the row
+    WORD pendingAt;
+    WORD pendingEnd;
+    BYTE row[MAX_ROW_PIXELS + CHUNK];      // one pixel a byte, before packing
+    unsigned long long reservoir;          // unread bits, the next one lowest
     WORD reservoirBits;
     BYTE block[MAX_SUB_BLOCK];
     UINT blockLength;
     UINT blockIndex;
-    bool dataEnded;             // no further sub-block is read
+    bool dataEnded;                        // no further sub-block is read
     HFILE file;
     WORD errors;
 };
@@ -58,17 +65,15 @@ void ResetTable() {
     lzw.hasPrevious = false;
 }
 
-// The next data byte, reading the next sub-block when the current one is used up. A failed or
-// short read, or a zero-length sub-block (the data's end) while codes are still wanted, is a
-// read error; later bytes are 0 and nothing more is read.
-BYTE NextDataByte() {
-    if (lzw.blockIndex < lzw.blockLength) return lzw.block[lzw.blockIndex++];
-    if (lzw.dataEnded) return 0;
+// Reads the next sub-block. A failed or short read, or a zero-length sub-block (the data's end)
+// while codes are still wanted, is a read error; nothing more is read after it.
+bool ReadSubBlock() {
+    if (lzw.dataEnded) return false;
     BYTE length = 0;
     if (_lread(lzw.file, &length, 1) != 1 || length == 0) {
         lzw.errors |= LZW_READ_FAILED;
         lzw.dataEnded = true;
-        return 0;
+        return false;
     }
     UINT got = _lread(lzw.file, lzw.block, length);
     if (got == static_cast<UINT>(HFILE_ERROR)) got = 0;
@@ -78,13 +83,21 @@ BYTE NextDataByte() {
     }
     lzw.blockLength = got;
     lzw.blockIndex = 0;
-    return got > 0 ? lzw.block[lzw.blockIndex++] : 0;
+    return got > 0;
 }
 
+// The next code; after the data has failed, the missing bits are 0.
 WORD NextCode() {
     while (lzw.reservoirBits < lzw.codeWidth) {
-        lzw.reservoir |= static_cast<DWORD>(NextDataByte()) << lzw.reservoirBits;
-        lzw.reservoirBits = static_cast<WORD>(lzw.reservoirBits + 8);
+        if (lzw.blockIndex == lzw.blockLength && !ReadSubBlock()) {
+            lzw.reservoirBits = static_cast<WORD>(lzw.reservoirBits + 8);
+            continue;
+        }
+        // Take what the sub-block holds, up to 7 bytes at a time.
+        while (lzw.reservoirBits <= 56 && lzw.blockIndex < lzw.blockLength) {
+            lzw.reservoir |= static_cast<unsigned long long>(lzw.block[lzw.blockIndex++]) << lzw.reservoirBits;
+            lzw.reservoirBits = static_cast<WORD>(lzw.reservoirBits + 8);
+        }
     }
     WORD code = static_cast<WORD>(lzw.reservoir & ((1u << lzw.codeWidth) - 1));
     lzw.reservoir >>= lzw.codeWidth;
@@ -92,62 +105,100 @@ WORD NextCode() {
     return code;
 }
 
-BYTE FirstByte(WORD code) { return code < lzw.clearCode ? static_cast<BYTE>(code) : lzw.first[code]; }
-
-// Pushes the string of `code`: the suffixes back along the prefix links, then the literal that
-// starts it. A chain too long for the stack can only come from damaged data: it is cut there.
-void PushString(WORD code) {
-    while (code >= lzw.clearCode) {
-        if (lzw.depth >= STACK_BYTES - 1) {
-            lzw.errors |= LZW_BAD_DATA;
-            return;
-        }
-        lzw.stack[lzw.depth++] = lzw.suffix[code];
-        code = lzw.prefix[code];
+// Writes the string of `code` forwards at `out`, which has CHUNK bytes of room past its end.
+void WriteString(WORD code, BYTE* out) {
+    WORD at = static_cast<WORD>((lzw.length[code] - 1) & ~(CHUNK - 1));
+    std::memcpy(out + at, lzw.chunk[code], CHUNK);
+    for (WORD link = lzw.head[code]; at > 0; link = lzw.head[link]) {
+        at = static_cast<WORD>(at - CHUNK);
+        std::memcpy(out + at, lzw.chunk[link], CHUNK);
     }
-    lzw.stack[lzw.depth++] = static_cast<BYTE>(code);
 }
 
-void AddEntry(BYTE suffix) {
+// Adds the entry "string of previous code, then `last`" at the next free code.
+void AddEntry(BYTE last) {
     if (lzw.nextCode >= TABLE_ENTRIES) return;  // full: codes stay 12 bits until a clear code
-    lzw.prefix[lzw.nextCode] = lzw.previousCode;
-    lzw.suffix[lzw.nextCode] = suffix;
-    lzw.first[lzw.nextCode] = FirstByte(lzw.previousCode);
+    WORD entry = lzw.nextCode;
+    WORD previous = lzw.previousCode;
+    WORD length = lzw.length[previous];
+    lzw.length[entry] = static_cast<WORD>(length + 1);
+    lzw.first[entry] = lzw.first[previous];
+    if (length % CHUNK != 0) {
+        std::memcpy(lzw.chunk[entry], lzw.chunk[previous], CHUNK);
+        lzw.chunk[entry][length % CHUNK] = last;
+        lzw.head[entry] = lzw.head[previous];
+    } else {
+        lzw.chunk[entry][0] = last;
+        lzw.head[entry] = previous;
+    }
     if (++lzw.nextCode == lzw.threshold) {
         lzw.threshold = static_cast<WORD>(lzw.threshold * 2);
         if (lzw.codeWidth < MAX_CODE_WIDTH) ++lzw.codeWidth;
     }
 }
 
-// Reads one code and pushes what it stands for (nothing for clear and end codes).
-void TakeCode() {
-    WORD code = NextCode();
-    if (code == lzw.clearCode) {
-        ResetTable();
-        return;
+// Reads codes up to the next one that stands for a string and answers that code (its entry),
+// or TABLE_ENTRIES after the end code.
+WORD TakeString() {
+    for (;;) {
+        WORD code = NextCode();
+        if (code == lzw.clearCode) {
+            ResetTable();
+            continue;
+        }
+        if (code == lzw.endCode) {
+            lzw.ended = true;
+            return TABLE_ENTRIES;
+        }
+        if (!lzw.hasPrevious) {
+            // The first code of the image or after a clear code: output as it is, no entry. Only
+            // damaged data starts with a non-literal; it is taken as the literal of its low bits.
+            if (code > lzw.endCode) code = static_cast<WORD>(code & (lzw.clearCode - 1));
+            lzw.previousCode = code;
+            lzw.hasPrevious = true;
+            return code;
+        }
+        WORD string = code;
+        if (code < lzw.nextCode) {
+            AddEntry(lzw.first[code]);
+        } else {
+            // Not yet in the table: the previous string and its own first byte, made now.
+            string = lzw.nextCode;
+            AddEntry(lzw.first[lzw.previousCode]);
+        }
+        lzw.previousCode = code < lzw.nextCode ? code : string;
+        return string;
     }
-    if (code == lzw.endCode) {
-        lzw.ended = true;
-        return;
+}
+
+// Fills `count` pixels of the unpacked row, pending bytes first.
+void DecodeBytes(BYTE* out, UINT count) {
+    UINT left = count;
+    if (lzw.pendingAt < lzw.pendingEnd) {
+        UINT n = std::min<UINT>(left, lzw.pendingEnd - lzw.pendingAt);
+        std::memcpy(out, lzw.pending + lzw.pendingAt, n);
+        lzw.pendingAt = static_cast<WORD>(lzw.pendingAt + n);
+        out += n;
+        left -= n;
     }
-    if (!lzw.hasPrevious) {
-        // The first code of the image or after a clear code: output as it is, no entry.
-        lzw.stack[lzw.depth++] = static_cast<BYTE>(code);
-        lzw.previousCode = code;
-        lzw.hasPrevious = true;
-        return;
+    while (left > 0 && !lzw.ended) {
+        WORD string = TakeString();
+        if (string == TABLE_ENTRIES) break;
+        UINT length = lzw.length[string];
+        if (length <= left) {
+            WriteString(string, out);
+            out += length;
+            left -= length;
+        } else {
+            WriteString(string, lzw.pending);
+            std::memcpy(out, lzw.pending, left);
+            lzw.pendingAt = static_cast<WORD>(left);
+            lzw.pendingEnd = static_cast<WORD>(length);
+            out += left;
+            left = 0;
+        }
     }
-    if (code < lzw.nextCode) {
-        PushString(code);
-        AddEntry(FirstByte(code));
-    } else {
-        // Not yet in the table: the previous string and its own first byte.
-        BYTE head = FirstByte(lzw.previousCode);
-        lzw.stack[lzw.depth++] = head;
-        PushString(lzw.previousCode);
-        AddEntry(head);
-    }
-    lzw.previousCode = code;
+    std::memset(out, 0, left);  // after the end code every pixel is 0
 }
 
 }  // namespace
@@ -164,30 +215,24 @@ void StartLzwImage(BYTE codeSize, HFILE file) {
     lzw.endCode = static_cast<WORD>(lzw.clearCode + 1);
     lzw.initialWidth = static_cast<WORD>(codeSize + 1);
     lzw.nibbles = lzw.initialWidth <= MAX_NIBBLE_CODE_WIDTH;
+    for (WORD literal = 0; literal < lzw.clearCode; ++literal) {
+        lzw.length[literal] = 1;
+        lzw.chunk[literal][0] = static_cast<BYTE>(literal);  // a pixel is the low 8 bits of its code
+        lzw.first[literal] = static_cast<BYTE>(literal);
+    }
     ResetTable();
 }
 
 WORD DecodeLzwRow(BYTE* destination, WORD count) {
-    BYTE* out = destination;
-    bool highNibble = true;  // every row starts on a fresh byte
-    for (WORD left = count; left > 0;) {
-        BYTE pixel = 0;
-        if (lzw.depth > 0) {
-            pixel = lzw.stack[--lzw.depth];
-        } else if (!lzw.ended) {
-            TakeCode();
-            continue;
-        }
-        if (!lzw.nibbles) {
-            *out++ = pixel;
-        } else if (highNibble) {
-            *out = static_cast<BYTE>(pixel << 4);
-            highNibble = false;
-        } else {
-            *out++ |= static_cast<BYTE>(pixel & 0x0F);
-            highNibble = true;
-        }
-        --left;
+    DecodeBytes(lzw.row, count);
+    if (!lzw.nibbles) {
+        std::memcpy(destination, lzw.row, count);
+    } else {
+        // Two pixels a byte, the first in the high nibble; an odd last pixel leaves the low one 0.
+        const BYTE* in = lzw.row;
+        UINT pairs = count / 2u;
+        for (UINT i = 0; i < pairs; ++i) destination[i] = static_cast<BYTE>(in[2 * i] << 4 | (in[2 * i + 1] & 0x0F));
+        if (count % 2 != 0) destination[pairs] = static_cast<BYTE>(in[count - 1] << 4);
     }
     return lzw.errors;
 }

@@ -3,15 +3,36 @@
 // does not leak one palette object on every paint.
 #include "korivan/pictures/picture_panel.h"
 
+#include "korivan/host/library_state.h"
 #include "platform/api/gdi.h"
+#include "platform/api/user_geometry.h"
+
+namespace {
+
+PanelInstanceFinder panelInstanceFinder = nullptr;
+
+InstanceRecord* PanelInstance(HWND window) {
+    if (panelInstanceFinder == nullptr) return nullptr;
+    HINSTANCE viewerInstance = panelInstanceFinder(window);
+    return viewerInstance != 0 ? AttachedInstance(viewerInstance) : nullptr;
+}
+
+}  // namespace
+
+void SetPanelInstanceFinder(PanelInstanceFinder finder) { panelInstanceFinder = finder; }
+
+PicturePanel PicturePanelOf(HWND window, HDC dc) {
+    PicturePanel panel{window, dc, RECT{}, Library().paletteInUse};
+    GetClientRect(window, &panel.client);
+    return panel;
+}
 
 SelectedPicturePalette HandOverPicturePalette(const PicturePanel& panel, HPALETTE palette) {
     bool owned = true;
-    if (panel.picturePalette != nullptr) {
-        HPALETTE old = *panel.picturePalette;
-        // 0 is no palette and PICTURE_PALETTE_NONE a video's lack of one: neither is a handle.
-        if (old != 0 && old != PICTURE_PALETTE_NONE) DeleteObject(old);
-        *panel.picturePalette = palette;
+    if (InstanceRecord* instance = PanelInstance(panel.window); instance != nullptr) {
+        HPALETTE old = instance->picturePalette;
+        if (old != 0 && old != NO_PALETTE_TO_REALISE) DeleteObject(old);
+        instance->picturePalette = palette;
         owned = false;
     }
     HPALETTE previous = SelectPalette(panel.dc, palette, FALSE);

@@ -1,9 +1,11 @@
 // gdi_bitmap.h: device-dependent bitmaps, device-independent bitmaps (DIBs) and copying.
 // DIBs are uncompressed (BI_RGB), 1, 4, 8 or 24 bits a pixel, rows padded to 4 bytes, with a
 // BITMAPINFOHEADER of 40 bytes; rows are stored bottom-up (biHeight > 0) or top-down (biHeight < 0),
-// and scan lines and source points count from the picture's lower-left corner either way. With DIB_RGB_COLORS the colour table holds RGBQUADs; on the
-// palette device each becomes the nearest entry of the system palette as it stands after the
-// caller's realisation; elsewhere the colour itself (nearest VGA colour on the 16-colour device).
+// and scan lines and source points count from the picture's lower-left corner either way. With
+// DIB_RGB_COLORS the colour table holds RGBQUADs; on the palette device each becomes the nearest
+// entry of the DC's selected palette (select and realise the picture's palette first; with the
+// default palette only the 20 static colours show); elsewhere the colour itself (the nearest VGA
+// colour on the 16-colour device).
 #pragma once
 
 #include "platform/api/win_types.h"

@@ -1,9 +1,11 @@
 // mmsystem_mci.h: the Media Control Interface as the command-message API: mciSendCommand with
 // its commands, flags, parameter blocks and error codes, mciGetErrorString, and MM_MCINOTIFY.
-// Device types: "WAVEAUDIO" (WAVE files), "AVIVIDEO" (AVI files; positions in frames) and
-// "MCIMPEG", each present or not as the machine's settings say. Device ids start at 1 and are not
-// given out again while the machine runs, so a stale id is simply unknown. A parameter block is a
-// native pointer passed as a DWORD_PTR; a callback is a window handle in dwCallback's low word.
+// Device types: "WAVEAUDIO" (WAVE files), "AVIVIDEO" (AVI files; positions in frames; a video
+// runs for the length its header gives, its frames and sound not decoded) and "MCIMPEG" (no
+// decoder: an MPEG file runs for no time), each present or not as the machine's settings say.
+// Device ids start at 1 and are not given out again while the machine runs, so a stale id is
+// simply unknown. A parameter block is a native pointer passed as a DWORD_PTR; a callback is a
+// window handle in dwCallback's low word.
 // Elsewhere: wave output and sndPlaySound (mmsystem_wave.h), the mmio file calls (mmsystem_mmio.h).
 #pragma once
 
@@ -57,7 +59,12 @@ constexpr DWORD MCI_TO = 0x00000008;      // MCI_PLAY, MCI_SEEK: dwTo is valid
 constexpr DWORD MCI_TRACK = 0x00000010;
 
 // ---- MM_MCINOTIFY ---------------------------------------------------------------------------
-// wParam: one MCI_NOTIFY_* value; lParam: the device id in its low word.
+// wParam: one MCI_NOTIFY_* value; lParam: the device id in its low word. Posted to the window in
+// dwCallback's low word. A device owes at most one: a play (or resume) with MCI_NOTIFY owes it
+// until its run ends (SUCCESSFUL, on the platform clock); a stop, seek, close or play to another
+// end cuts it short (ABORTED); another command with MCI_NOTIFY takes it over (SUPERSEDED); the
+// audio output failing under it ends it (FAILURE). A pause keeps it owed. Any other command with
+// MCI_NOTIFY is done at once and notifies SUCCESSFUL; a command that fails notifies nothing.
 constexpr UINT MM_MCINOTIFY = 0x03B9;
 constexpr WPARAM MCI_NOTIFY_SUCCESSFUL = 0x0001;  // the command finished (a play reached its end)
 constexpr WPARAM MCI_NOTIFY_SUPERSEDED = 0x0002;  // another command asked for notification first

@@ -79,9 +79,11 @@ constexpr UINT SND_NOSTOP = 0x0010;     // fail instead of stopping a sound that
 
 // Plays a WAVE file found by OpenFile's search rules (or a "title+element" name, as mmioOpen
 // resolves it), replacing the sound that plays; a null name stops it. SND_NOSTOP refuses while a
-// sound plays. This machine has no default sound configured, so a sound that cannot be played
-// gives FALSE with or without SND_NODEFAULT. SND_MEMORY is refused: the image's length is unknown,
-// so reading it could run past its end. SND_LOOP without SND_ASYNC plays once (a synchronous loop
-// would never return). TRUE when a sound played (or was stopped), FALSE otherwise; always FALSE on
-// a machine without wave devices.
+// sound plays. A sound that is missing or damaged is replaced by the default sound, DING.WAV in
+// the Windows folder (WIN.INI's SystemDefault on a fresh Windows 3.1), unless SND_NODEFAULT is
+// given or that file cannot be played either. SND_MEMORY is refused: the image's length is
+// unknown, so reading it could run past its end. SND_LOOP without SND_ASYNC plays once (a
+// synchronous loop would never return). Without SND_ASYNC the call returns when the sound has
+// played, the platform clock having run on by its length. TRUE when a sound played (the default
+// sound counts) or was stopped, FALSE otherwise; always FALSE on a machine without wave devices.
 BOOL sndPlaySound(LPCSTR name, UINT flags);

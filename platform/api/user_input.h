@@ -43,6 +43,7 @@ constexpr WPARAM MK_MBUTTON = 0x0010;
 // Virtual keys ('0'..'9' and 'A'..'Z' are their characters).
 constexpr WPARAM VK_LBUTTON = 0x01;
 constexpr WPARAM VK_RBUTTON = 0x02;
+constexpr WPARAM VK_MBUTTON = 0x04;
 constexpr WPARAM VK_BACK = 0x08;
 constexpr WPARAM VK_TAB = 0x09;
 constexpr WPARAM VK_RETURN = 0x0D;
@@ -59,6 +60,7 @@ constexpr WPARAM VK_LEFT = 0x25;
 constexpr WPARAM VK_UP = 0x26;
 constexpr WPARAM VK_RIGHT = 0x27;
 constexpr WPARAM VK_DOWN = 0x28;
+constexpr WPARAM VK_INSERT = 0x2D;
 constexpr WPARAM VK_DELETE = 0x2E;
 constexpr WPARAM VK_F1 = 0x70;
 constexpr WPARAM VK_F4 = 0x73;
@@ -70,7 +72,8 @@ HWND SetCapture(HWND hwnd);
 void ReleaseCapture();
 HWND GetCapture();
 
-// Answers the previous cursor; 0 hides the cursor.
+// Answers the previous cursor; 0 hides the cursor. A handle that is no cursor is refused: the
+// shape stays and the answer is 0.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 void GetCursorPos(POINT* point);
@@ -88,6 +91,6 @@ HWND GetFocus();
 // low word. Answers the previously active window.
 HWND SetActiveWindow(HWND hwnd);
 HWND GetActiveWindow();
-// Whether the key is down: the high bit of the answer. The keyboard is injected whole keys at a
-// time, so only the mouse buttons can be down between messages.
+// Whether the key (or mouse button) is down: the high bit of the answer, as of the input already
+// taken as messages; a modifier is down between its own key-down and key-up messages.
 INT GetKeyState(int virtualKey);

@@ -20,12 +20,13 @@ HWND HWNDFROMVWR(VWR viewer);
 LONG VWRCOMMAND(VWR viewer, LPCSTR window, LPCSTR macro, UINT flags);
 
 // The viewer's messages to an extension library's message handler, LDLLHANDLER (message, lParam1,
-// lParam2) -> LONG. The viewer first asks which messages the library wants (DW_WHATMSG, answered
-// with DC_* bits), then sends only those.
+// lParam2) -> LONG. For each instance that loads the library, the viewer first asks which
+// messages it wants (DW_WHATMSG, answered with DC_* bits), then sends only those. The library's
+// start-up routine has run before, once for the whole process.
 using LDLLHANDLERPROC = LONG (*)(UINT message, LONG lParam1, LONG lParam2);
 
 constexpr UINT DW_WHATMSG = 1;  // which messages? answers DC_* bits
 constexpr UINT DW_INIT = 4;     // an instance starts: lParam1's low word is its instance handle
-constexpr UINT DW_TERM = 5;     // the instance has ended: its main window is gone
+constexpr UINT DW_TERM = 5;     // the instance has ended (its main window is gone); lParam1 as DW_INIT
 
 constexpr LONG DC_INITTERM = 2;  // the library wants DW_INIT and DW_TERM

@@ -21,7 +21,7 @@ struct MachineConfig {
     // Wave-output devices by product name, in device order; empty means none.
     std::vector<std::string> waveDevices;
     bool aviVideo = true;    // whether the "AVIVIDEO" device type opens
-    bool mpegVideo = false;  // whether the "MCIMPEG" device type opens
+    bool mpegVideo = true;   // whether the "MCIMPEG" device type opens (video needs both)
     // The button a message box answers with when it has it (IDOK, IDYES, IDNO...); 0: none, so
     // boxes take their default button (platform/user/message_box.h).
     int messageBoxAnswer = 0;

@@ -87,7 +87,10 @@ Box DeviceContext::LogicalRectToTarget(int left, int top, int right, int bottom)
 
 std::uint32_t DeviceContext::PixelOf(GdiState& gdi, COLORREF colour) const {
     Surface* target = Target(gdi);
-    PixelFormat format = target ? target->Format() : DeviceFormat(gdi.GetScreen().Mode());
+    return PixelOf(gdi, colour, target ? target->Format() : DeviceFormat(gdi.GetScreen().Mode()));
+}
+
+std::uint32_t DeviceContext::PixelOf(GdiState& gdi, COLORREF colour, PixelFormat format) const {
     PaletteManager& palettes = gdi.Palettes();
     const LogicalPalette* selected = gdi.FindPalette(palette);
     ColourKind kind = KindOf(colour);

@@ -59,6 +59,8 @@ public:
     // that entry's slot; elsewhere palette-relative colours are the colour they name, matched to the
     // device (exact in true colour).
     std::uint32_t PixelOf(GdiState& gdi, COLORREF colour) const;
+    // The same for a surface of `format` drawn through this DC's palette (SetDIBits into a bitmap).
+    std::uint32_t PixelOf(GdiState& gdi, COLORREF colour, PixelFormat format) const;
 
     // Selected objects; the handles are always live (selection keeps them from being freed).
     HBRUSH brush = 0;

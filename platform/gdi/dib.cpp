@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/api/gdi_dc.h"
 #include "platform/base/checked_size.h"
 #include "platform/core/system.h"
 #include "platform/gdi/bitmap.h"
@@ -70,31 +71,22 @@ const BYTE* RowOf(const DibLayout& dib, const BYTE* data, long long r, long long
     return data + static_cast<std::size_t>(stored) * dib.rowBytes;
 }
 
-// Pixel values of the target format for a DIB's colours.
+// Pixel values of the target format for a DIB's colours, through the DC's selected palette.
 class ColourMapper {
 public:
     ColourMapper(GdiState& gdi, const DeviceContext& dc, PixelFormat format, const DibLayout& dib, UINT usage)
-        : m_format(format), m_system(gdi.Palettes().SystemPalette()) {
+        : m_gdi(gdi), m_dc(dc), m_format(format) {
         if (dib.bitCount > 8) return;
-        const LogicalPalette* palette = gdi.FindPalette(dc.palette);
-        m_table.assign(static_cast<std::size_t>(1) << dib.bitCount, 0);  // entries past the table: black
+        // Entries past the table show black.
+        m_table.assign(static_cast<std::size_t>(1) << dib.bitCount, Match(Rgb{}));
         for (int i = 0; i < dib.tableSize; ++i) {
             if (usage == DIB_PAL_COLORS) {
                 const BYTE* at = dib.table + 2 * i;
-                int index = at[0] | (at[1] << 8);
-                if (palette == nullptr || static_cast<std::size_t>(index) >= palette->Entries().size()) index = 0;
-                if (palette == nullptr) continue;
-                m_table[i] = format == PixelFormat::SystemIndex8
-                                 ? gdi.Palettes().SlotOf(*palette, index)
-                                 : NearestPixel(format, palette->Entries()[index].colour, m_system);
+                m_table[i] = m_dc.PixelOf(m_gdi, PALETTEINDEX(static_cast<WORD>(at[0] | (at[1] << 8))), m_format);
             } else {
                 const BYTE* q = dib.table + 4 * i;  // blue, green, red, reserved
-                m_table[i] = NearestPixel(format, Rgb{q[2], q[1], q[0]}, m_system);
+                m_table[i] = Match(Rgb{q[2], q[1], q[0]});
             }
-        }
-        if (dib.tableSize < static_cast<int>(m_table.size())) {
-            std::uint32_t black = NearestPixel(format, Rgb{}, m_system);
-            for (std::size_t i = static_cast<std::size_t>(dib.tableSize); i < m_table.size(); ++i) m_table[i] = black;
         }
     }
 
@@ -109,7 +101,7 @@ public:
             if (m_format == PixelFormat::Rgb24) return packed;
             auto it = m_cache.find(packed);
             if (it != m_cache.end()) return it->second;
-            std::uint32_t value = NearestPixel(m_format, UnpackRgb(packed), m_system);
+            std::uint32_t value = Match(UnpackRgb(packed));
             m_cache.emplace(packed, value);
             return value;
         }
@@ -117,8 +109,13 @@ public:
     }
 
 private:
+    // An RGB colour of the DIB: on the palette device the nearest entry of the selected palette
+    // (then its system slot), elsewhere the device's nearest colour.
+    std::uint32_t Match(Rgb c) const { return m_dc.PixelOf(m_gdi, PALETTERGB(c.r, c.g, c.b), m_format); }
+
+    GdiState& m_gdi;
+    const DeviceContext& m_dc;
     PixelFormat m_format;
-    const std::array<Rgb, 256>& m_system;
     std::vector<std::uint32_t> m_table;
     std::unordered_map<std::uint32_t, std::uint32_t> m_cache;
 };

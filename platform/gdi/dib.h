@@ -6,9 +6,11 @@
 // and scan line numbers count from its lower-left corner; only the order of the stored rows differs
 // (the rows given for scan lines start .. start + lines - 1 come lowest first bottom-up, highest
 // first top-down).
-// Colours: DIB_RGB_COLORS entries become the nearest value of the target's format (the whole system
-// palette on the palette device, as it stands after the caller's realisation; exact in true
-// colour); DIB_PAL_COLORS entries are indices into the DC's selected palette. No dithering.
+// Colours: DIB_RGB_COLORS colours are matched as palette-relative colours of the DC (on the palette
+// device the nearest entry of the selected palette, shown through the system slot its realisation
+// gave it, so with the default palette only the static colours; exact in true colour; the nearest
+// VGA colour on the 16-colour device); DIB_PAL_COLORS entries are indices into the DC's selected
+// palette. No dithering.
 // Elsewhere: the flat calls (bitmap_api.cpp), bitmaps (bitmap.h).
 #pragma once
 

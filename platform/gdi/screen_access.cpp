@@ -12,39 +12,48 @@
 
 namespace platform::gdi {
 
-ScreenImage ScreenToRgb() {
-    GdiState& gdi = Gdi();
-    const Surface& pixels = gdi.GetScreen().Pixels();
-    const auto& system = gdi.Palettes().SystemPalette();
-    ScreenImage image{pixels.Width(), pixels.Height(), {}};
-    image.rgb.reserve(static_cast<std::size_t>(image.width) * image.height * 3);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            Rgb c = LookOf(pixels.Format(), pixels.Get(x, y), system);
-            image.rgb.insert(image.rgb.end(), {c.r, c.g, c.b});
-        }
-    }
-    return image;
+namespace {
+
+// What each stored value of an indexed format shows, as 0x00RRGGBB.
+std::array<std::uint32_t, 256> LooksOf(PixelFormat format, const std::array<Rgb, 256>& systemPalette) {
+    std::array<std::uint32_t, 256> looks{};
+    for (std::uint32_t v = 0; v < looks.size(); ++v) looks[v] = PackRgb(LookOf(format, v, systemPalette));
+    return looks;
 }
+
+}  // namespace
 
 void ScreenToRgb(std::vector<std::uint32_t>& out) {
     GdiState& gdi = Gdi();
     const Surface& pixels = gdi.GetScreen().Pixels();
-    const auto& system = gdi.Palettes().SystemPalette();
-    // Indexed formats hold at most 256 values: look each up once.
-    std::array<std::uint32_t, 256> looks{};
-    bool indexed = pixels.Format() != PixelFormat::Rgb24;
-    if (indexed) {
-        for (std::uint32_t v = 0; v < looks.size(); ++v) looks[v] = PackRgb(LookOf(pixels.Format(), v, system));
+    const std::size_t width = static_cast<std::size_t>(pixels.Width());
+    out.resize(width * static_cast<std::size_t>(pixels.Height()));
+    if (pixels.Format() == PixelFormat::Rgb24) {
+        for (int y = 0; y < pixels.Height(); ++y) std::copy_n(pixels.RgbRow(y), width, out.data() + y * width);
+        return;
     }
-    out.resize(static_cast<std::size_t>(pixels.Width()) * pixels.Height());
-    std::size_t at = 0;
+    // Indexed pixels hold at most 256 values: each is looked up once, through the system palette
+    // as it is now.
+    const std::array<std::uint32_t, 256> looks = LooksOf(pixels.Format(), gdi.Palettes().SystemPalette());
     for (int y = 0; y < pixels.Height(); ++y) {
-        for (int x = 0; x < pixels.Width(); ++x, ++at) {
-            std::uint32_t v = pixels.Get(x, y);
-            out[at] = indexed ? looks[v & 0xFF] : v;
-        }
+        const std::uint8_t* row = pixels.IndexRow(y);
+        std::uint32_t* shown = out.data() + y * width;
+        for (std::size_t x = 0; x < width; ++x) shown[x] = looks[row[x]];
     }
+}
+
+ScreenImage ScreenToRgb() {
+    std::vector<std::uint32_t> words;
+    ScreenToRgb(words);
+    ScreenImage image{ScreenWidth(), ScreenHeight(), {}};
+    image.rgb.resize(words.size() * 3);
+    std::uint8_t* out = image.rgb.data();
+    for (std::uint32_t word : words) {
+        *out++ = static_cast<std::uint8_t>(word >> 16);
+        *out++ = static_cast<std::uint8_t>(word >> 8);
+        *out++ = static_cast<std::uint8_t>(word);
+    }
+    return image;
 }
 
 int ScreenWidth() { return Gdi().GetScreen().Width(); }
@@ -63,7 +72,8 @@ bool WriteScreenshotPng(const std::filesystem::path& path) {
         std::vector<std::uint8_t> indices;
         indices.reserve(static_cast<std::size_t>(pixels.Width()) * pixels.Height());
         for (int y = 0; y < pixels.Height(); ++y) {
-            for (int x = 0; x < pixels.Width(); ++x) indices.push_back(static_cast<std::uint8_t>(pixels.Get(x, y)));
+            const std::uint8_t* row = pixels.IndexRow(y);
+            indices.insert(indices.end(), row, row + pixels.Width());
         }
         ok = WriteIndexedPng(path, pixels.Width(), pixels.Height(), indices, gdi.Palettes().SystemPalette());
     } else {

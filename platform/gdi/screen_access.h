@@ -19,10 +19,12 @@ struct ScreenImage {
     std::vector<std::uint8_t> rgb;  // red, green, blue a pixel, rows top to bottom
 };
 
-ScreenImage ScreenToRgb();
-// For a window backend: the screen as 0x00RRGGBB words, rows top to bottom, `pixels` resized to
-// ScreenWidth() x ScreenHeight().
+// For a window backend, once a frame when ScreenGeneration() moved: the screen as 0x00RRGGBB
+// words, rows top to bottom, `pixels` resized to ScreenWidth() x ScreenHeight() (reusing its
+// storage). One table look-up a pixel on the indexed devices, a row copy in true colour.
 void ScreenToRgb(std::vector<std::uint32_t>& pixels);
+// The same as red, green, blue bytes.
+ScreenImage ScreenToRgb();
 int ScreenWidth();
 int ScreenHeight();
 // Grows whenever what the screen shows may have changed (a pixel written, the system palette

@@ -43,6 +43,16 @@ std::uint32_t Surface::Get(int x, int y) const {
     return m_format == PixelFormat::Rgb24 ? m_rgb[at] : m_index[at];
 }
 
+const std::uint8_t* Surface::IndexRow(int y) const {
+    if (m_index.empty() || y < 0 || y >= m_height) return nullptr;
+    return m_index.data() + static_cast<std::size_t>(y) * m_width;
+}
+
+const std::uint32_t* Surface::RgbRow(int y) const {
+    if (m_rgb.empty() || y < 0 || y >= m_height) return nullptr;
+    return m_rgb.data() + static_cast<std::size_t>(y) * m_width;
+}
+
 void Surface::Set(int x, int y, std::uint32_t value) {
     if (!Inside(x, y)) return;
     std::size_t at = static_cast<std::size_t>(y) * m_width + x;

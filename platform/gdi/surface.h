@@ -27,6 +27,10 @@ public:
     int Height() const { return m_height; }
 
     std::uint32_t Get(int x, int y) const;
+    // Row y (0 <= y < Height()) as stored, for fast read-out: one byte a pixel for the indexed
+    // formats, one 0x00RRGGBB word for Rgb24; nullptr when the format is stored the other way.
+    const std::uint8_t* IndexRow(int y) const;
+    const std::uint32_t* RgbRow(int y) const;
     void Set(int x, int y, std::uint32_t value);
     // Fills [left, right) x [top, bottom), clipped to the surface.
     void Fill(int left, int top, int right, int bottom, std::uint32_t value);

@@ -14,6 +14,7 @@ bool HeadlessAudioSink::Start(StreamId id, const PcmClip& clip) {
     record.id = id;
     record.source = clip.source;
     record.format = clip.format;
+    record.offset = clip.offset;
     record.bytes = clip.length;
     record.durationMs = clip.durationMs;
     record.startedAtMs = m_clock.NowMs();

@@ -25,6 +25,7 @@ struct StreamRecord {
     StreamId id = 0;
     std::string source;
     PcmFormat format;
+    std::size_t offset = 0;         // where in the sound's samples it began, in bytes
     std::size_t bytes = 0;          // how many sample bytes it was given
     std::uint64_t durationMs = 0;
     std::uint64_t startedAtMs = 0;  // platform clock

@@ -4,7 +4,8 @@
 // Notification rules, as MCI gives them: a run that reaches its end notifies MCI_NOTIFY_SUCCESSFUL;
 // a command that cuts it short (stop, seek, close, a play to another end) notifies
 // MCI_NOTIFY_ABORTED; another command asking for notification replaces it with
-// MCI_NOTIFY_SUPERSEDED; a pause keeps it owed, so the run's end after a resume still notifies.
+// MCI_NOTIFY_SUPERSEDED; a run whose sound the output refuses part-way notifies
+// MCI_NOTIFY_FAILURE; a pause keeps it owed, so the run's end after a resume still notifies.
 // Elsewhere: the record (mci_device.h), the commands that call these (mci_commands.h).
 #pragma once
 

@@ -79,7 +79,11 @@ MCIERROR SetAudio(MciDevice& device, const MciCall& call, DWORD channel) {
     // A playing sound is heard (or silenced) from where it is; a paused one from its next run.
     if (wasAudible != device.IsAudible() && device.span.IsPlaying()) {
         std::uint64_t nowMs = Sys().GetClock().NowMs();
-        if (!StartRun(device, device.span.Position(nowMs), device.span.End())) return MCIERR_HARDWARE;
+        // The run has lost its sound: the device failed while it played.
+        if (!StartRun(device, device.span.Position(nowMs), device.span.End())) {
+            SettleNotify(device, MCI_NOTIFY_FAILURE);
+            return MCIERR_HARDWARE;
+        }
     } else if (!device.IsAudible() && device.stream != 0) {
         Mm().Audio().Stop(device.stream);
         device.stream = 0;

@@ -19,6 +19,14 @@ namespace {
 // Longer than any DOS path or "title+element" name; longer names are refused unread.
 constexpr std::size_t MAX_SOUND_NAME = 255;
 
+// Windows 3.1 set WIN.INI's [sounds] SystemDefault to DING.WAV in the Windows folder; the
+// machine keeps that setting, so the default sound is whatever that file holds, if it exists.
+std::string DefaultSoundName() {
+    std::string name = Sys().Config().windowsDir;
+    if (!name.empty() && name.back() != '\\') name += '\\';
+    return name + "DING.WAV";
+}
+
 BOOL PlaySoundFile(const std::string& name, UINT flags) {
     using namespace platform::mmsystem;
     if (Mm().WaveOut().Count() == 0) return FALSE;
@@ -30,7 +38,11 @@ BOOL PlaySoundFile(const std::string& name, UINT flags) {
     if ((flags & SND_NOSTOP) != 0 && player.IsPlaying()) return FALSE;
     player.Stop();
     WaveLoad load = LoadWaveFile("sndPlaySound", name);
-    if (load.error != WaveError::None) return FALSE;
+    if (load.error != WaveError::None) {
+        if ((flags & SND_NODEFAULT) != 0) return FALSE;
+        load = LoadWaveFile("sndPlaySound", DefaultSoundName());
+        if (load.error != WaveError::None) return FALSE;
+    }
     bool async = (flags & SND_ASYNC) != 0;
     SoundRepeat repeat = async && (flags & SND_LOOP) != 0 ? SoundRepeat::Loop : SoundRepeat::Once;
     return player.Play(load.sound, repeat) ? TRUE : FALSE;

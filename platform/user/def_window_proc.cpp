@@ -2,6 +2,7 @@
 // their hit tests, erasing with the class brush, closing, the window-state system commands, and
 // WM_MOVE/WM_SIZE after a position change. The input code handles input messages first.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/api/gdi.h"
@@ -99,8 +100,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETTEXT: return CopyText(hwnd, wParam, lParam);
         case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
         case WM_NCHITTEST: {
-            const POINT pt{static_cast<INT>(LOWORD(static_cast<DWORD>(lParam))),
-                           static_cast<INT>(HIWORD(static_cast<DWORD>(lParam)))};
+            // Screen coordinates: signed words, since a window may stand partly off the screen.
+            const POINT pt{static_cast<INT>(static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam)))),
+                           static_cast<INT>(static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam))))};
             return HitTestFrame(*w, pt);
         }
         case WM_NCACTIVATE:

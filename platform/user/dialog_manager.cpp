@@ -122,7 +122,12 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const kernel::DialogTemplate& 
 
     if (plan.hasFont) {
         HFONT font = CreateFontIndirect(&plan.font);
-        if (DialogRecord* own = user.Dialogs().Find(dialog); own != nullptr) own->ownedFont = font;
+        // Kept by the dialog manager itself, so WM_GETFONT answers it even when the procedure
+        // takes WM_SETFONT for itself.
+        if (DialogRecord* own = user.Dialogs().Find(dialog); own != nullptr) {
+            own->ownedFont = font;
+            own->font = font;
+        }
         if (font != 0) SendMessage(dialog, WM_SETFONT, font, FALSE);
     }
     if (!IsWindow(dialog) || !CreateControls(dialog, instance, plan)) {

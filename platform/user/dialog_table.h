@@ -32,6 +32,7 @@ public:
     DialogRecord* FindOrAdopt(HWND hwnd);
     DialogRecord& Add(HWND hwnd, const DialogRecord& record);
     void Remove(HWND hwnd);
+    const std::map<HWND, DialogRecord>& All() const { return m_dialogs; }
 
     std::optional<DialogRecord> pending;
 

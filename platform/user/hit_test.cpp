@@ -1,7 +1,6 @@
 // hit_test.cpp: which window the mouse reaches at a screen point, asking each candidate with
-// WM_NCHITTEST; WindowFromPoint and ChildWindowFromPoint.
+// WM_NCHITTEST, as the input code finds where a mouse message goes.
 #include "platform/api/gdi_rect.h"
-#include "platform/api/user_geometry.h"
 #include "platform/api/user_windows.h"
 #include "platform/user/input.h"
 #include "platform/user/user_state.h"
@@ -63,21 +62,3 @@ HitResult HitTestScreen(POINT screen) {
 }
 
 }  // namespace platform::user
-
-HWND WindowFromPoint(POINT point) { return platform::user::HitTestScreen(point).hwnd; }
-
-HWND ChildWindowFromPoint(HWND parent, POINT point) {
-    using namespace platform::user;
-    WindowManager& windows = User().Windows();
-    Window* w = windows.Find(parent);
-    if (w == nullptr) return 0;
-    RECT client;
-    GetClientRect(parent, &client);
-    if (!Contains(client, point)) return 0;
-    POINT screen = point;
-    ClientToScreen(parent, &screen);
-    for (HWND child : w->children) {
-        if (Contains(windows.ScreenRect(child), screen)) return child;
-    }
-    return parent;
-}

@@ -6,6 +6,7 @@
 #include "platform/api/user_input.h"
 #include "platform/api/user_messages.h"
 #include "platform/user/input_hooks.h"
+#include "platform/user/message_queue.h"
 
 namespace platform::user {
 
@@ -23,5 +24,19 @@ HitResult HitTestScreen(POINT screen);
 HWND Activate(HWND hwnd);
 // Whether the window can take the activation: visible, enabled, not being destroyed, top-level.
 bool CanActivate(HWND hwnd);
+// DefWindowProc's WM_ACTIVATE: the window being activated takes the focus unless minimised.
+void TakeFocusOnActivate(HWND hwnd, WPARAM how, LPARAM lParam);
+
+// The nearest point on the screen: the cursor never leaves it.
+POINT ClampToScreen(POINT pt);
+
+// A caption drag (SC_MOVE with the left button down): from `start` (screen) the window follows
+// the mouse as an outline and moves, through SetWindowPos, when the button is released. False
+// when the button is not down or the window cannot be moved.
+bool BeginCaptionDrag(HWND hwnd, POINT start);
+// While a drag is under way it takes the mouse input itself; true when it took `event`.
+bool CaptionDragTakes(const InputEvent& event);
+// The drag ends without moving (WM_CANCELMODE, or its window goes).
+void CancelCaptionDrag();
 
 }  // namespace platform::user

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <set>
+#include <string>
 
 #include "platform/api/user_messages.h"
 
@@ -34,9 +35,15 @@ struct InputState {
     std::set<WPARAM> keysDown;  // virtual keys between their down and up messages
     CaptionDrag drag;
     bool clickActivating = false;  // the activation under way comes from a press (WA_CLICKACTIVE)
+    bool altAlone = false;         // Alt went down and no other key since: its release is SC_KEYMENU
 
     // Input already resolved into messages, waiting to be taken in order.
     std::deque<MSG> ready;
 };
+
+class WindowManager;
+
+// The first broken invariant above, or "" when all hold.
+std::string CheckInputInvariants(const InputState& input, const WindowManager& windows);
 
 }  // namespace platform::user

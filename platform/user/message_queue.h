@@ -4,7 +4,7 @@
 // earlier message decides where it goes, as Windows decides it when a message is taken.
 // Invariants: no posted message names a destroyed window (destroying a window purges them);
 // both queues are bounded, so a runaway poster gets a refusal instead of eating memory.
-// Elsewhere: taking messages and the loop (message_loop.h), resolving input (mouse_input.h).
+// Elsewhere: taking messages and the loop (message_loop.h), resolving input (input_resolver.cpp).
 #pragma once
 
 #include <deque>

@@ -35,6 +35,8 @@ public:
     HMENU SystemMenuOf(HWND hwnd);
     // Drops the window's copy, if any.
     void Forget(HWND hwnd);
+    // Each window with a copy, and the copy's handle.
+    const std::map<HWND, HMENU>& ByWindow() const { return m_byWindow; }
 
 private:
     base::HandleTable<Menu> m_menus;

@@ -44,7 +44,8 @@ public:
     MenuTable& Menus() { return *m_menus; }
     MessageBoxAnswers& Answers() { return *m_answers; }
 
-    // The first broken invariant of the window tree, queue, timers and DCs, or "" when all hold.
+    // The first broken invariant of the window tree, queue, timers, DCs, dialogs, menus and input,
+    // or "" when all hold (invariants.cpp).
     std::string CheckInvariants() const;
 
     // How deeply SendMessage calls are nested now.

@@ -48,7 +48,6 @@ RECT ClientRectFor(const RECT& windowRect, DWORD style, DWORD exStyle) {
     int top = windowRect.top + f.top;
     int right = std::max(left, windowRect.right - f.right);
     int bottom = std::max(top, windowRect.bottom - f.bottom);
-    right = std::max<int>(right, left);
     return RECT{static_cast<INT>(left), static_cast<INT>(top), static_cast<INT>(right), static_cast<INT>(bottom)};
 }
 

@@ -160,7 +160,7 @@ bool ParsePlayerOptions(const std::vector<std::string_view>& args, PlayerOptions
 }
 
 std::string PlayerHelpText() {
-    return R"(korivan-player: runs a title of the Vellum & Quill StarVALE Demo kind.
+    return R"(korivan-player: runs the Vellum & Quill StarVALE Demo, or another title made for its library.
 
 usage:
   korivan-player [--title DIR] [--scenario FILE] [--out DIR] [--window] [--scale N] [settings]
@@ -184,9 +184,10 @@ settings (the machine the title runs on):
   --wave-devices NAME|none         a wave-output device by product name; repeat for more
                                    (default: one real device)
   --video yes|no                   whether AVI video plays (default yes)
-  --windows-dir DIR                the host folder that stands for C:\WINDOWS
+  --windows-dir DIR                the host folder that is the Windows folder (default C:\WINDOWS)
   --drive C=DIR                    a DOS drive letter and the host folder it stands for
-                                   (default: C: is the folder the player runs in)
+                                   (default: C: is the folder the player runs in; the title's
+                                   folder is D:, or the next free letter)
   --answer yes|no|ok               the answer every message box gets
 
 render: draws one BMP or GIF file as the title shows it (a 640 x 480 screen, black, the

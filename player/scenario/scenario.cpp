@@ -140,6 +140,7 @@ bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyNam
                    ScenarioError& error) {
     Scenario parsed;
     bool started = false;
+    bool running = false;  // a command that needs the machine has come: settings are too late
     ScenarioError where{std::string(file), 0, {}};
     while (!text.empty()) {
         ++where.line;
@@ -159,7 +160,8 @@ bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyNam
         ScenarioCommand command;
         command.kind = spec->kind;
         command.line = where.line;
-        if (IsSetting(command.kind) && started) return reader.Fail(name + " must come before start");
+        if (IsSetting(command.kind) && running) return reader.Fail(name + " must come before start");
+        if (!IsSetting(command.kind) && command.kind != CommandKind::Answer) running = true;
         if (NeedsStart(command.kind) && !started) return reader.Fail(name + " needs start first");
 
         // Commands whose text runs to the end of the line.

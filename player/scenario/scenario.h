@@ -2,7 +2,8 @@
 // One command a line; blank lines and lines whose first non-blank character is '#' are skipped,
 // and a ' #' after the words of a command starts a comment, except for the commands whose text
 // runs to the end of the line (macro, macro-in, log), which take the line whole. Settings
-// (display, fonts, wave-devices, video) come before `start`; `answer` may come anywhere.
+// (display, fonts, wave-devices, video) come first, before `start` and every other command that
+// runs the machine (log, wait, quit); `answer` may come anywhere.
 // Invariants: a scenario is checked whole before anything runs: every error is found here, with
 // its file and line, except what only running can tell (a window that is not there).
 // Elsewhere: carrying the commands out (scenario_runner).

@@ -62,7 +62,7 @@ std::unique_ptr<SdlScreenWindow> SdlScreenWindow::Open(const std::string& captio
                                           width * scale, height * scale, SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     SDL_Texture* texture =
-        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height)
+        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height)
                  : nullptr;
     if (!texture) {
         error = SDL_GetError();
@@ -75,31 +75,80 @@ std::unique_ptr<SdlScreenWindow> SdlScreenWindow::Open(const std::string& captio
     // mouse positions arrive in screen coordinates.
     SDL_RenderSetLogicalSize(renderer, width, height);
     SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+    // The machine's own pointer is drawn over the screen (the title's cursors are part of it).
+    SDL_ShowCursor(SDL_DISABLE);
     return std::unique_ptr<SdlScreenWindow>(new SdlScreenWindow(window, renderer, texture, width, height));
 }
 
 SdlScreenWindow::~SdlScreenWindow() {
+    if (m_pointerColour) SDL_DestroyTexture(m_pointerColour);
+    if (m_pointerInvert) SDL_DestroyTexture(m_pointerInvert);
     SDL_DestroyTexture(m_texture);
     SDL_DestroyRenderer(m_renderer);
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SdlScreenWindow::Present(const std::vector<std::uint8_t>& rgb) {
-    if (rgb.size() >= static_cast<std::size_t>(m_width) * m_height * 3)
-        SDL_UpdateTexture(m_texture, nullptr, rgb.data(), m_width * 3);
+void SdlScreenWindow::Present(const std::vector<std::uint32_t>& pixels) {
+    if (pixels.size() >= static_cast<std::size_t>(m_width) * m_height)
+        SDL_UpdateTexture(m_texture, nullptr, pixels.data(), m_width * 4);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+    DrawPointer();
     SDL_RenderPresent(m_renderer);
+}
+
+void SdlScreenWindow::SetPointer(const PointerImage* image, int x, int y) {
+    m_pointerShown = image != nullptr;
+    if (!image) return;
+    m_pointerRect.x = x - image->hotX;
+    m_pointerRect.y = y - image->hotY;
+    if (!m_pointerColour) {
+        m_pointerColour = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                            PointerImage::SIZE, PointerImage::SIZE);
+        m_pointerInvert = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                            PointerImage::SIZE, PointerImage::SIZE);
+        if (m_pointerColour) SDL_SetTextureBlendMode(m_pointerColour, SDL_BLENDMODE_BLEND);
+        // White drawn as 1 - destination: the screen under the pointer, inverted.
+        SDL_BlendMode invert = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+            SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+        if (m_pointerInvert && SDL_SetTextureBlendMode(m_pointerInvert, invert) != 0) {
+            // A renderer without custom blending shows inverting pixels as see-through.
+            SDL_DestroyTexture(m_pointerInvert);
+            m_pointerInvert = nullptr;
+        }
+    }
+    if (m_pointerColour) SDL_UpdateTexture(m_pointerColour, nullptr, image->colour.data(), PointerImage::SIZE * 4);
+    if (m_pointerInvert) SDL_UpdateTexture(m_pointerInvert, nullptr, image->invert.data(), PointerImage::SIZE * 4);
+}
+
+void SdlScreenWindow::DrawPointer() {
+    if (!m_pointerShown) return;
+    if (m_pointerInvert) SDL_RenderCopy(m_renderer, m_pointerInvert, nullptr, &m_pointerRect);
+    if (m_pointerColour) SDL_RenderCopy(m_renderer, m_pointerColour, nullptr, &m_pointerRect);
+}
+
+bool SdlScreenWindow::ReadBack(std::vector<std::uint8_t>& rgb) {
+    SDL_Texture* target =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_TARGET, m_width, m_height);
+    if (target == nullptr) return false;
+    rgb.assign(static_cast<std::size_t>(m_width) * m_height * 3, 0);
+    // Drawn to a target of the screen's own size, so no scaling or bars come into the picture.
+    SDL_RenderSetLogicalSize(m_renderer, 0, 0);
+    bool ok = SDL_SetRenderTarget(m_renderer, target) == 0 && SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr) == 0 &&
+              SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), m_width * 3) == 0;
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);
+    SDL_DestroyTexture(target);
+    return ok;
 }
 
 void SdlScreenWindow::ToggleFullScreen() {
     bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
-
-void SdlScreenWindow::ShowPointer(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 std::vector<WindowEvent> SdlScreenWindow::TakeEvents() {
     std::vector<WindowEvent> events;

@@ -14,6 +14,16 @@
 
 namespace player {
 
+// The machine's mouse pointer as the window draws it over the screen: 32 x 32 pixels, each
+// opaque black or white, see-through, or inverting what is under it, as a cursor's masks say.
+struct PointerImage {
+    static constexpr int SIZE = 32;
+    std::vector<std::uint32_t> colour;  // SIZE x SIZE ARGB; alpha 0 where see-through or inverting
+    std::vector<std::uint32_t> invert;  // SIZE x SIZE ARGB; opaque white where inverting
+    int hotX = 0;
+    int hotY = 0;
+};
+
 struct WindowEvent {
     enum class Kind { MouseMove, MouseDown, MouseUp, Key, CloseRequest };
     Kind kind = Kind::MouseMove;
@@ -37,16 +47,21 @@ public:
     SdlScreenWindow(const SdlScreenWindow&) = delete;
     SdlScreenWindow& operator=(const SdlScreenWindow&) = delete;
 
-    // Shows an image of the screen: red, green, blue a pixel, rows top to bottom.
-    void Present(const std::vector<std::uint8_t>& rgb);
+    // Shows an image of the screen: 0x00RRGGBB a pixel, rows top to bottom.
+    void Present(const std::vector<std::uint32_t>& pixels);
+    // Reads back, as red, green, blue triples, the screen image the window last drew from: what
+    // went through the texture, at one pixel a screen pixel. False when the renderer cannot.
+    bool ReadBack(std::vector<std::uint8_t>& rgb);
     // Everything the person did since the last call.
     std::vector<WindowEvent> TakeEvents();
-    void ShowPointer(bool visible);
+    // The pointer drawn at the screen point (x, y) (its hot spot there); nullptr draws none.
+    void SetPointer(const PointerImage* image, int x, int y);
 
 private:
     SdlScreenWindow(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, int width, int height)
         : m_window(window), m_renderer(renderer), m_texture(texture), m_width(width), m_height(height) {}
     void ToggleFullScreen();
+    void DrawPointer();
     bool InScreen(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
 
     SDL_Window* m_window;
@@ -55,6 +70,10 @@ private:
     int m_width;
     int m_height;
     bool m_altAlone = false;  // Alt is down and no other key came since
+    SDL_Texture* m_pointerColour = nullptr;
+    SDL_Texture* m_pointerInvert = nullptr;
+    bool m_pointerShown = false;
+    SDL_Rect m_pointerRect{0, 0, PointerImage::SIZE, PointerImage::SIZE};
 };
 
 }  // namespace player

@@ -34,6 +34,22 @@ std::string Malformed(const char* name) {
     return std::string(KORIVAN_TEST_DATA) + "/rc/malformed/" + name;
 }
 
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream stream(path);
+    return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+}
+
+// How the generated table spells these bytes, "0x67, 0x65, ...", for at most one line of 16.
+std::string BytesAsSource(const std::string& bytes) {
+    std::string text;
+    char hex[8];
+    for (unsigned char byte : bytes) {
+        std::snprintf(hex, sizeof hex, "%s0x%02x", text.empty() ? "" : ", ", byte);
+        text += hex;
+    }
+    return text;
+}
+
 // One path per test process, since ctest runs the tests of this program side by side.
 std::filesystem::path OutputPath() {
     return std::filesystem::temp_directory_path() /
@@ -110,13 +126,23 @@ TEST(ResourceCompiler, FindsFilesInIncludeFoldersAfterTheScriptsOwn) {
     CompilerRun elsewhere = Compile(script, OutputPath().string(), "--include '" + folder + "/no_such_folder'");
     EXPECT_EQ(elsewhere.status, 1);
 
+    const std::filesystem::path depfile = OutputPath().string() + ".d";
     CompilerRun with = Compile(script, OutputPath().string(),
-                               "--include '" + folder + "/no_such_folder' --include '" + folder + "/generated'");
+                               "--include '" + folder + "/no_such_folder' --include '" + folder +
+                                   "/generated' --depfile '" + depfile.string() + "'");
     EXPECT_EQ(with.status, 0) << with.output;
-    std::ifstream source(OutputPath());
-    std::string text((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    const std::string text = ReadWhole(OutputPath());
     EXPECT_NE(text.find("DATA 300"), std::string::npos) << text;
+    EXPECT_NE(text.find(BytesAsSource("generated")), std::string::npos) << text;
+    // The copy beside the script is taken, not the one of the same name in generated/.
+    EXPECT_NE(text.find(BytesAsSource("beside script")), std::string::npos) << text;
+    EXPECT_EQ(text.find(BytesAsSource("generated copy")), std::string::npos) << text;
+    // The build reruns the compiler when a file found through --include changes.
+    const std::string dependencies = ReadWhole(depfile);
+    EXPECT_NE(dependencies.find(folder + "/generated/only_in_generated.bin"), std::string::npos) << dependencies;
+    EXPECT_NE(dependencies.find(folder + "/beside_and_generated.bin"), std::string::npos) << dependencies;
     std::filesystem::remove(OutputPath());
+    std::filesystem::remove(depfile);
 
     CompilerRun dangling = Compile(script, OutputPath().string(), "--include");
     EXPECT_EQ(dangling.status, 2);

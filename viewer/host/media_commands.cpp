@@ -62,10 +62,12 @@ MCIERROR MediaCommands::Play(const std::string& key, std::string_view media) {
         if (key.empty()) return MCIERR_FILENAME_REQUIRED;
         std::string element = m_locate(media);
         const char* type = DeviceTypeOf(Upper(element));
+        std::string alias = m_aliasPrefix + std::to_string(++m_opened);
         MCI_OPEN_PARMS open{};
         open.lpstrElementName = element.c_str();
         open.lpstrDeviceType = type;
-        DWORD flags = MCI_OPEN_ELEMENT | MCI_WAIT | (type != nullptr ? MCI_OPEN_TYPE : 0);
+        open.lpstrAlias = alias.c_str();
+        DWORD flags = MCI_OPEN_ELEMENT | MCI_OPEN_ALIAS | MCI_WAIT | (type != nullptr ? MCI_OPEN_TYPE : 0);
         MCIERROR opened = mciSendCommand(0, MCI_OPEN, flags, Block(open));
         if (opened != 0) {
             // An open that failed may still have made a device; it must not stay behind.

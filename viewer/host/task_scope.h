@@ -11,7 +11,9 @@ namespace viewer {
 
 class TaskScope {
 public:
-    explicit TaskScope(HTASK task) : m_previous(GetCurrentTask()) { platform::kernel::Kernel().Tasks().SetCurrent(task); }
+    explicit TaskScope(HTASK task) : m_previous(GetCurrentTask()) {
+        platform::kernel::Kernel().Tasks().SetCurrent(task);
+    }
     ~TaskScope() { platform::kernel::Kernel().Tasks().SetCurrent(m_previous); }
     TaskScope(const TaskScope&) = delete;
     TaskScope& operator=(const TaskScope&) = delete;

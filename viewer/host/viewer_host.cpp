@@ -130,6 +130,18 @@ std::size_t ViewerHost::RunningCount() const {
     return count;
 }
 
+platform::user::LoopEnd ViewerHost::RunFor(std::uint64_t ms) {
+    platform::user::LoopEnd end = platform::user::RunFor(ms);
+    EndQuitInstances();
+    return end;
+}
+
+platform::user::LoopEnd ViewerHost::RunUntilIdle() {
+    platform::user::LoopEnd end = platform::user::RunUntilIdle();
+    EndQuitInstances();
+    return end;
+}
+
 void ViewerHost::EndQuitInstances() {
     // Indexed: closing runs library code, which may start or end instances.
     for (std::size_t i = 0; i < m_instances.size(); ++i) {

@@ -42,7 +42,8 @@ ViewerInstance::ViewerInstance(ViewerHost& host, VWR handle, HINSTANCE instance,
       m_instance(instance),
       m_task(task),
       m_title(std::move(title)),
-      m_media([this](std::string_view media) { return LocateMedia(media); }) {
+      m_media("VIEWER" + std::to_string(handle) + "MEDIA",
+              [this](std::string_view media) { return LocateMedia(media); }) {
     AddBuiltinMacros(*this, m_runner);
 }
 
@@ -100,7 +101,7 @@ void ViewerInstance::End() {
     m_state = State::Ended;
     TaskScope scope(m_task);
     m_media.CloseAll();
-    for (const LoadedExtension& extension : m_extensions) TerminateExtension(extension);
+    for (const LoadedExtension& extension : m_extensions) TerminateExtension(extension, m_instance);
 }
 
 void ViewerInstance::OnWindowDestroyed(HWND hwnd) {
@@ -131,7 +132,9 @@ LONG ViewerInstance::RunMacro(std::string_view text, const char* windowName, Mac
     if (!IsRunning()) {
         refusal = "the viewer instance has ended";
     } else if (context == 0) {
-        refusal = std::string("no window named ") + windowName;
+        // The main window can be gone while Close is still destroying it.
+        refusal = windowName != nullptr && *windowName != '\0' ? std::string("no window named ") + windowName
+                                                               : std::string("the main window is gone");
     } else if (m_runDepth >= MAX_MACRO_RUN_DEPTH) {
         refusal = "macros run inside each other too deeply";
     }
@@ -160,7 +163,8 @@ HWND ViewerInstance::OpenSecondary(std::string_view name, const WindowPlacement*
     std::string key(name);
     if (HWND topic = ContextWindow(key.c_str()); topic != 0) {
         HWND frame = GetParent(topic);
-        if (placement != nullptr) MoveWindow(frame, placement->x, placement->y, placement->width, placement->height, TRUE);
+        if (placement != nullptr)
+            MoveWindow(frame, placement->x, placement->y, placement->width, placement->height, TRUE);
         ShowWindow(frame, SW_SHOW);
         return topic;
     }
@@ -186,30 +190,38 @@ HWND ViewerInstance::OpenSecondary(std::string_view name, const WindowPlacement*
     return topic;
 }
 
-bool ViewerInstance::LoadLibrary(std::string_view name, std::string& error) {
-    LoadedExtension extension;
-    if (!LoadExtension(m_host.Starts(), name, m_instance, extension, error)) return false;
-    m_extensions.push_back(std::move(extension));
-    return true;
+HMODULE ViewerInstance::UseExtension(std::string_view name, std::string& error) {
+    HMODULE module = m_host.Libraries().Acquire(name, error);
+    if (module == 0) return 0;
+    for (const LoadedExtension& extension : m_extensions) {
+        if (extension.module == module) return module;
+    }
+    // Recorded before the messages go out: a library that registers routines of its own while it
+    // initialises must find itself already loaded, not be initialised a second time.
+    m_extensions.push_back(LoadedExtension{module, std::string(name), nullptr, 0, 0});
+    TaskScope scope(m_task);
+    LoadedExtension opened = m_extensions.back();
+    OpenExtension(opened, m_instance);
+    for (LoadedExtension& extension : m_extensions) {
+        if (extension.module == module) extension = opened;
+    }
+    return module;
 }
 
 bool ViewerInstance::RegisterRoutine(std::string_view library, std::string_view name, std::string_view prototype,
                                      std::string& error) {
     RoutinePrototype parsed;
     if (!ParsePrototype(prototype, parsed, error)) return false;
-    std::string libraryName(library);
-    HMODULE module = GetModuleHandle(libraryName.c_str());
-    bool loaded = false;
-    for (const LoadedExtension& extension : m_extensions) loaded = loaded || extension.module == module;
-    if (!loaded && !LoadLibrary(library, error)) return false;
+    HMODULE module = UseExtension(library, error);
+    if (module == 0) return false;
     if (!IsRunning()) {
-        error = "the viewer instance ended while " + libraryName + " was loaded";
+        error = "the viewer instance ended while " + std::string(library) + " was loaded";
         return false;
     }
     std::string routine(name);
     FARPROC proc = GetProcAddress(module, routine.c_str());
     if (proc == nullptr) {
-        error = libraryName + " has no routine " + routine;
+        error = std::string(library) + " has no routine " + routine;
         return false;
     }
     m_runner.AddRoutine(routine, proc, std::move(parsed));

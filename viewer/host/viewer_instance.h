@@ -91,7 +91,9 @@ private:
         HWND topic = 0;
     };
 
-    bool LoadLibrary(std::string_view name, std::string& error);
+    // The library's module, loaded into this instance (opening messages sent) if it was not yet;
+    // 0 with a message when there is no such library.
+    HMODULE UseExtension(std::string_view name, std::string& error);
     void End();
     std::string LocateMedia(std::string_view media) const;
 

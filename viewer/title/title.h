@@ -2,7 +2,8 @@
 // topic, the configuration macros, the secondary window definitions and the topics.
 // Invariants (kept by the parser): names are unique among topics and among windows without
 // regard to case; the start topic, when given, is one of the topics; every macro text parses.
-// Elsewhere: the text format (title_parser.h, FORMAT.md), reading it from disk (title_file.h).
+// Elsewhere: the text format (title_parser.h; for people, README.md "Title folders"), reading it
+// from disk (title_file.h).
 #pragma once
 
 #include <string>

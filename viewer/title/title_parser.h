@@ -1,5 +1,5 @@
-// title_parser.h: the title file's text format, from text to a Title (FORMAT.md describes it
-// for the people who write titles).
+// title_parser.h: the title file's text format, from text to a Title (README.md, "Title folders",
+// describes it for the people who write titles).
 // Invariants: a text is taken whole or refused at its first error, which is reported with the
 // file and line it is on; nothing of a refused text is kept.
 #pragma once

@@ -276,7 +276,7 @@ TEST_F(LibraryResourcesTest, PanelTemplatesFitTheirDescriptors) {
         ExpectNearDesign(panel.bottom, design.height, false);
 
         std::vector<RECT> buttons;
-        int hotSpots = 0;
+        std::vector<RECT> hotSpots;
         for (const DialogItemTemplate& item : dialog.items) {
             const RECT r = PixelRect(item);
             EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= panel.right && r.bottom <= panel.bottom)
@@ -286,17 +286,26 @@ TEST_F(LibraryResourcesTest, PanelTemplatesFitTheirDescriptors) {
                 EXPECT_EQ(item.style, BUTTON_STYLE) << "button " << item.id;
                 for (const RECT& other : buttons) EXPECT_FALSE(Overlap(r, other)) << "button " << item.id;
                 buttons.push_back(r);
-            } else {
-                EXPECT_EQ(item.className, "STATIC") << "control " << item.id;
-                EXPECT_EQ(item.id, 296 + hotSpots);
+            } else if (item.className == "STATIC") {
+                EXPECT_EQ(item.id, 296 + static_cast<int>(hotSpots.size()));
                 EXPECT_EQ(item.style, HOT_SPOT_STYLE) << "hot spot " << item.id;
                 EXPECT_EQ(item.text.text, "");
-                ++hotSpots;
+                hotSpots.push_back(r);
+            } else {
+                // The video window of the panels that play videos (checked control by control below).
+                EXPECT_EQ(item.className, "KRV_VideoCtrl") << "control " << item.id;
+                EXPECT_TRUE(design.panel == 29 || design.panel == 33) << "video window in panel " << design.panel;
             }
         }
         EXPECT_EQ(static_cast<int>(buttons.size()), ButtonCount(design));
-        EXPECT_LE(hotSpots, MAX_HOT_SPOTS);
-        if (design.background >= 0) EXPECT_GE(hotSpots, 1) << "a picture page needs somewhere to click";
+        EXPECT_LE(hotSpots.size(), static_cast<std::size_t>(MAX_HOT_SPOTS));
+        if (design.background >= 0) {
+            EXPECT_GE(hotSpots.size(), 1u) << "a picture page needs somewhere to click";
+        }
+        // Over a button the panel would show the hot spot's cursor, so they never share pixels.
+        for (const RECT& spot : hotSpots) {
+            for (const RECT& button : buttons) EXPECT_FALSE(Overlap(spot, button)) << "a hot spot covers a button";
+        }
     }
 }
 

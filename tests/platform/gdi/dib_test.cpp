@@ -1,6 +1,7 @@
 // dib_test.cpp: DIBs drawn on the screen (SetDIBitsToDevice) and into bitmaps (SetDIBits and
-// CreateDIBitmap, then BitBlt): exact colours in true colour for every depth and both row orders,
-// banded drawing, source origins, clipping, palette-index colour tables, bad headers.
+// CreateDIBitmap, then BitBlt): exact colours for every depth in true colour (both row orders) and
+// on the palette device once the colours are realised, banded drawing, source origins, clipping,
+// palette-index colour tables, bad headers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,6 +69,51 @@ TEST(SetDIBitsToDevice, TrueColourShowsEveryPixelExactlyInEveryDepthAndRowOrder)
             EXPECT_EQ(platform::gdi::ScreenPixelRgb(5, 7), Expected(Picture(bits, 37, 23), bits, 0, 0));
             platform::gdi::CloseWindowDC(hdc);
         }
+    }
+}
+
+TEST(SetDIBitsToDevice, PaletteDeviceShowsEveryDepthExactlyOnceItsColoursAreRealised) {
+    // Colour tables (and, for 24 bits, the colours used) that fit the free system entries.
+    static const struct {
+        int bits;
+        int colours;
+    } cases[] = {{1, 2}, {4, 16}, {8, 200}, {24, 150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bits) + " bits");
+        Machine machine(Display(DisplayMode::Palette256));
+        HDC hdc = OpenScreenDC();
+        std::vector<RGBQUAD> colours = Ramp(c.colours);
+        auto index = [&](int x, int y) { return static_cast<std::uint32_t>((x + 3 * y) % c.colours); };
+        auto pixel = [&](int x, int y) -> std::uint32_t {
+            if (c.bits <= 8) return index(x, y);
+            const RGBQUAD& q = colours[index(x, y)];
+            return static_cast<std::uint32_t>(q.rgbRed) << 16 | q.rgbGreen << 8 | q.rgbBlue;
+        };
+        TestDib dib = MakeDib(c.bits, 37, 23, c.bits <= 8 ? colours : std::vector<RGBQUAD>{}, pixel);
+        std::vector<std::uint8_t> block(4 + 4 * colours.size());
+        auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
+        lp->palVersion = 0x300;
+        lp->palNumEntries = static_cast<WORD>(colours.size());
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            block[4 + 4 * i] = colours[i].rgbRed;
+            block[5 + 4 * i] = colours[i].rgbGreen;
+            block[6 + 4 * i] = colours[i].rgbBlue;
+        }
+        HPALETTE palette = CreatePalette(lp);
+        HPALETTE previous = SelectPalette(hdc, palette, FALSE);
+        RealizePalette(hdc);
+        ASSERT_EQ(SetDIBitsToDevice(hdc, 5, 7, 37, 23, 0, 0, 0, 23, dib.bits.data(), dib.Info(), DIB_RGB_COLORS), 23);
+        int wrong = 0;
+        for (int y = 0; y < 23; ++y) {
+            for (int x = 0; x < 37; ++x) {
+                const RGBQUAD& q = colours[index(x, y)];
+                wrong += platform::gdi::ScreenPixelRgb(5 + x, 7 + y) != RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        SelectPalette(hdc, previous, FALSE);
+        DeleteObject(palette);
+        platform::gdi::CloseWindowDC(hdc);
     }
 }
 

@@ -136,13 +136,17 @@ TEST(RealizePalette, RealisedDibShowsItsOwnColoursBesideTheStaticOnes) {
         const PALETTEENTRY& e = statics[i < 10 ? i : 236 + i];
         withStatics.push_back(Colour{e.peRed, e.peGreen, e.peBlue});
     }
+    // Row 3: the picture's palette realised, but the DIB drawn through a DC that still holds the
+    // default palette: its colours are matched to that palette, so only the static ones show.
     static const struct {
         const char* name;
         bool ownOnly;
+        bool throughDefault;
         int exactCount;
     } cases[] = {
-        {"236 own colours and the statics", false, 256},
-        {"256 own colours", true, 236},
+        {"236 own colours and the statics", false, false, 256},
+        {"256 own colours", true, false, 236},
+        {"drawn through the default palette", false, true, 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +160,10 @@ TEST(RealizePalette, RealisedDibShowsItsOwnColoursBesideTheStaticOnes) {
         HPALETTE previous = SelectPalette(hdc, palette, FALSE);
         EXPECT_EQ(previous, GetStockObject(DEFAULT_PALETTE));
         RealizePalette(hdc);
-        ASSERT_EQ(SetDIBitsToDevice(hdc, 0, 0, 16, 16, 0, 0, 0, 16, dib.bits.data(), dib.Info(), DIB_RGB_COLORS), 16);
+        HDC drawing = c.throughDefault ? OpenScreenDC(0x5001) : hdc;
+        ASSERT_EQ(SetDIBitsToDevice(drawing, 0, 0, 16, 16, 0, 0, 0, 16, dib.bits.data(), dib.Info(), DIB_RGB_COLORS),
+                  16);
+        if (drawing != hdc) platform::gdi::CloseWindowDC(drawing);
         int exact = 0;
         for (int i = 0; i < 256; ++i) {
             COLORREF shown = platform::gdi::ScreenPixelRgb(i % 16, i / 16);

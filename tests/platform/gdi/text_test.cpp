@@ -265,11 +265,18 @@ TEST(TextOut, DrawsItsCellAtThePointInTheDcColours) {
         }
         EXPECT_EQ(outsideCell, 0);
         EXPECT_EQ(blue > 0, c.expectBlue != 0);
-        if (c.mode == OPAQUE) EXPECT_EQ(blue + ink.count - ink.otherColours, size.cx * size.cy);
-        Ink glyphs = FindInk(around, c.mode == OPAQUE ? RGB(0, 0, 255) : RGB(0, 0, 0), RGB(0, 255, 0));
+        if (c.mode == OPAQUE) {
+            EXPECT_EQ(blue + ink.count - ink.otherColours, size.cx * size.cy);
+        }
+        // Inside the cell every pixel is a glyph's or the background's; the ink starts at the
+        // point and the descender of 'p' reaches below the baseline (ascent rows down).
+        RECT cell{40, 30, static_cast<INT>(40 + size.cx), static_cast<INT>(30 + size.cy)};
+        Ink glyphs = FindInk(cell, c.mode == OPAQUE ? RGB(0, 0, 255) : RGB(0, 0, 0), RGB(0, 255, 0));
+        EXPECT_EQ(glyphs.otherColours, 0);
         EXPECT_GT(glyphs.count, 20);
-        EXPECT_GE(glyphs.left, 40);
-        EXPECT_GE(glyphs.top, 30);
+        EXPECT_LE(glyphs.left, 42);
+        EXPECT_LT(glyphs.top, 30 + tm.tmAscent);
+        EXPECT_GE(glyphs.bottom, 30 + tm.tmAscent);
     }
     LOGFONT made{}, asked{};
     GetObject(font, sizeof made, &made);

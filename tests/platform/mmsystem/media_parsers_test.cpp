@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/mmsystem/avi_header.h"
 #include "platform/mmsystem/wave_file.h"
@@ -160,6 +161,33 @@ TEST(AviParser, RefusesDamagedHeadersWithTheirReason) {
         SCOPED_TRACE(row.name);
         AviError error = ParseAvi(row.file).error;
         EXPECT_EQ(error, row.expect) << DescribeAviError(error);
+    }
+}
+
+// Every prefix of a good file, and the file with each size field made absurd, held in a buffer
+// of exactly its size, so that the sanitizers catch any read past the end.
+TEST(MediaParsers, CutOrCorruptedFilesAreReadOnlyWithinTheirBytes) {
+    const std::string wave = Riff("WAVE", Chunk("LIST", "odd") + Fmt(STEREO16) + Chunk("data", std::string(64, '\1')));
+    const std::string avi = AviFile();
+    for (const std::string* file : {&wave, &avi}) {
+        std::vector<std::string> damaged;
+        for (std::size_t cut = 0; cut < file->size(); ++cut) damaged.push_back(file->substr(0, cut));
+        for (std::size_t at = 4; at + 4 <= file->size(); at += 2) {
+            for (std::uint32_t absurd : {0u, 1u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+                std::string copy = *file;
+                copy.replace(at, 4, U32(absurd));
+                damaged.push_back(copy);
+            }
+        }
+        for (const std::string& bytes : damaged) {
+            std::vector<std::uint8_t> exact(bytes.begin(), bytes.end());
+            const std::uint8_t* data = exact.empty() ? nullptr : exact.data();
+            WaveParse parse = ParseWave(data, exact.size());
+            if (parse.error == WaveError::None) {
+                EXPECT_LE(parse.dataOffset + parse.dataLength, exact.size());
+            }
+            ParseAviHeader(data, exact.size(), static_cast<std::uint32_t>(exact.size()));
+        }
     }
 }
 

@@ -73,6 +73,7 @@ TEST(Scenario, MistakesAreReportedWithFileAndLine) {
         {"too few words", "start\nclick 10\n", "tour.scn:2: click takes X and Y"},
         {"too many words", "start\nquit now\n", "tour.scn:2: quit takes nothing"},
         {"setting after start", "start\ndisplay palette\n", "tour.scn:2: display must come before start"},
+        {"setting after a wait", "wait 10\nfonts large\n", "tour.scn:2: fonts must come before start"},
         {"bad setting", "display vga\n", "tour.scn:1: display takes palette, truecolor or 16"},
         {"command before start", "click 1 1\n", "tour.scn:1: click needs start first"},
         {"start twice", "start\nstart\n", "tour.scn:2: start comes once"},

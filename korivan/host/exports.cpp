@@ -1,0 +1,75 @@
+// exports.cpp: the routine table and the module's export entries built from it.
+#include "korivan/host/exports.h"
+
+#include <vector>
+
+#include "korivan/host/library_start.h"
+#include "korivan/host/main_window.h"
+#include "korivan/host/secondary_windows.h"
+#include "korivan/panels/button_class.h"
+#include "korivan/panels/hot_spots.h"
+#include "korivan/panels/layout_scale.h"
+#include "korivan/panels/panel_dialog.h"
+#include "korivan/panels/panel_lifecycle.h"
+#include "korivan/panels/panel_lists.h"
+#include "korivan/panels/panel_timers.h"
+#include "korivan/resources/library_resources.h"
+
+namespace korivan {
+
+namespace {
+
+using platform::kernel::AsFarProc;
+using platform::kernel::ExportEntry;
+
+const LibraryRoutine ROUTINES[] = {
+    {"KRVCREATEPANEL", "CP", "u=Uuiiu", AsFarProc(&KRVCREATEPANEL), AsFarProc(&CP)},
+    {"KRVSHOWPANEL", "SP", "u=UuuS", AsFarProc(&KRVSHOWPANEL), AsFarProc(&SP)},
+    {"KRVHIDEPANEL", "HP", "u=Uu", AsFarProc(&KRVHIDEPANEL), AsFarProc(&HP)},
+    {"KRVHIDEPANELWSTR", "HPWS", "u=US", AsFarProc(&KRVHIDEPANELWSTR), AsFarProc(&HPWS)},
+    {"KRVSHOWHIDEPANELS", "SHP", "u=US", AsFarProc(&KRVSHOWHIDEPANELS), AsFarProc(&SHP)},
+    {"KRVREMOVEPANEL", "RP", "u=Ui", AsFarProc(&KRVREMOVEPANEL), AsFarProc(&RP)},
+    {"KRVREMOVEPANELWSTR", "RPWS", "u=US", AsFarProc(&KRVREMOVEPANELWSTR), AsFarProc(&RPWS)},
+    {"KRVSETPANELPOSITION", "SPP", "u=Uuiiu", AsFarProc(&KRVSETPANELPOSITION), AsFarProc(&SPP)},
+    {"KRVNOTIFYSEC", "NS", "u=U", AsFarProc(&KRVNOTIFYSEC), AsFarProc(&NS)},
+};
+
+// Reached through GetProcAddress by the library itself (and by Viewer for the last two).
+const ExportEntry PROCEDURES[] = {
+    {"PanelDlg", AsFarProc(&PanelDlg)},
+    {"DialogTimerProc", AsFarProc(&DialogTimerProc)},
+    {"SuperViewerProc", AsFarProc(&SuperViewerProc)},
+    {"SuperSecondaryProc", AsFarProc(&SuperSecondaryProc)},
+    {"ODBUTTONPROC", AsFarProc(&ODBUTTONPROC)},
+    {"EnumChildProc", AsFarProc(&EnumChildProc)},
+    {"EnumHotSpotsProc", AsFarProc(&EnumHotSpotsProc)},
+    {"LDLLHANDLER", AsFarProc(&LDLLHANDLER)},
+    {"WEP", AsFarProc(&WEP)},
+};
+
+const std::vector<ExportEntry>& ExportEntries() {
+    static const std::vector<ExportEntry> entries = [] {
+        std::vector<ExportEntry> all;
+        for (const LibraryRoutine& routine : ROUTINES) {
+            all.push_back({routine.name, routine.proc});
+            all.push_back({routine.alias, routine.aliasProc});
+        }
+        for (const ExportEntry& procedure : PROCEDURES) all.push_back(procedure);
+        return all;
+    }();
+    return entries;
+}
+
+}  // namespace
+
+const LibraryRoutine* LibraryRoutines(std::size_t& count) {
+    count = sizeof ROUTINES / sizeof ROUTINES[0];
+    return ROUTINES;
+}
+
+platform::kernel::ModuleImage LibraryModuleImage() {
+    const std::vector<ExportEntry>& entries = ExportEntries();
+    return {LIBRARY_MODULE_NAME, entries.data(), entries.size(), libraryResources.entries, libraryResources.count};
+}
+
+}  // namespace korivan

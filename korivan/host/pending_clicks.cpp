@@ -1,0 +1,17 @@
+// pending_clicks.cpp: the bounded flush of queued clicks.
+#include "korivan/host/pending_clicks.h"
+
+#include "platform/api/user_messages.h"
+
+namespace {
+
+constexpr int MAX_FLUSHED_CLICKS = 100;
+
+}  // namespace
+
+void FlushPendingClicks() {
+    MSG message{};
+    for (int i = 0; i < MAX_FLUSHED_CLICKS; ++i) {
+        if (!PeekMessage(&message, 0, WM_LBUTTONDOWN, WM_LBUTTONUP, PM_REMOVE | PM_NOYIELD)) return;
+    }
+}

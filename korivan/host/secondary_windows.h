@@ -1,0 +1,18 @@
+// secondary_windows.h: Viewer's secondary windows that hold panels, subclassed with
+// SuperSecondaryProc so that their panels follow them and the user cannot resize or maximise
+// them. Each use (a create or notify on the window) is counted; the window procedure goes back
+// when the count drops to 0 or the window is destroyed.
+// Invariant: an entry with window 0 is free; at most six windows are subclassed at a time (a
+// seventh is left alone).
+#pragma once
+
+#include "platform/api/win_types.h"
+
+// Subclasses the window or adds one use.
+void SubclassSecondary(HWND window);
+// Drops one use: 1 while uses remain, 0 when the entry was released or the window is unknown.
+WORD ReleaseSecondary(HWND window);
+// The entry index 0..5, or -1.
+INT FindSecondary(HWND window);
+
+LRESULT SuperSecondaryProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,27 @@
+// main.cpp: korivan-player's command line: a run of a title (the default), `render`, --help,
+// --version. Mistakes on the command line exit with status 2, like a scenario's.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "player/cli/player_options.h"
+#include "player/run/player_run.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    player::PlayerOptions options;
+    std::string error;
+    if (!player::ParsePlayerOptions(args, options, error)) {
+        std::cerr << "korivan-player: " << error << "\n(korivan-player --help lists the options)\n";
+        return 2;
+    }
+    switch (options.action) {
+        case player::PlayerAction::Help: std::cout << player::PlayerHelpText(); return 0;
+        case player::PlayerAction::Version: std::cout << "korivan-player " << KORIVAN_VERSION << "\n"; return 0;
+        case player::PlayerAction::Render:
+            std::cerr << "korivan-player: render is not available yet\n";
+            return 1;
+        case player::PlayerAction::Run: break;
+    }
+    return player::RunPlayer(options, std::cout, std::cerr);
+}

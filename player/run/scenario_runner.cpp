@@ -1,0 +1,191 @@
+// scenario_runner.cpp: one command at a time, each served to the end before the next.
+#include "player/run/scenario_runner.h"
+
+#include <system_error>
+
+#include "platform/api/user_dialogs.h"
+#include "platform/api/user_geometry.h"
+#include "platform/api/user_windows.h"
+#include "platform/user/message_box.h"
+#include "platform/user/message_loop.h"
+#include "platform/user/user_state.h"
+#include "player/input/machine_input.h"
+#include "player/run/window_lookup.h"
+#include "viewer/macro/macro_parser.h"
+
+namespace player {
+
+namespace {
+
+int Coord(std::int64_t value) { return static_cast<int>(value); }
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(const MachineSettings& settings, RunPlaces places, RunStage& stage)
+    : m_settings(settings), m_places(std::move(places)), m_stage(stage) {}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+RunOutcome ScenarioRunner::Run(const Scenario& scenario) {
+    for (const ScenarioCommand& command : scenario.commands) {
+        if (!Carry(command) || m_quit) break;
+    }
+    return m_outcome;
+}
+
+bool ScenarioRunner::Fail(const ScenarioCommand& command, const std::string& message) {
+    m_outcome.ok = false;
+    m_outcome.message = m_places.scenarioName + ":" + std::to_string(command.line) + ": " + message;
+    return false;
+}
+
+bool ScenarioRunner::Boot() {
+    if (m_session) return true;
+    MachineSetup setup;
+    ApplySettings(m_settings, setup.config);
+    std::string error;
+    if (!MapFolders(m_settings, m_places.titleDir, m_places.workingDir, setup, error) ||
+        !(m_session = TitleSession::Boot(setup, m_stage.Clock(), m_places.outDir / "events.jsonl", error))) {
+        m_outcome.ok = false;
+        m_outcome.message = error;
+        return false;
+    }
+    m_stage.Booted(*m_session);
+    for (int answer : m_heldAnswers) platform::user::User().Answers().Queue(answer);
+    for (const std::string& note : m_heldNotes) m_session->Machine().Log().Note(note);
+    return true;
+}
+
+// Serves everything the last command set going, at the present moment.
+void ScenarioRunner::Settle() {
+    platform::user::RunUntilIdle();
+    m_session->EndQuitInstances();
+}
+
+bool ScenarioRunner::Carry(const ScenarioCommand& command) {
+    const auto& n = command.numbers;
+    const auto& t = command.texts;
+    switch (command.kind) {
+        case CommandKind::Display: m_settings.display = DisplayModeNamed(t[0]); return true;
+        case CommandKind::Fonts: m_settings.fonts = FontSettingNamed(t[0]); return true;
+        case CommandKind::WaveDevices: m_settings.waveDevices = t; return true;
+        case CommandKind::Video: m_settings.video = command.flag; return true;
+        case CommandKind::Answer:
+            if (!m_session) {
+                m_heldAnswers.push_back(AnswerButtonNamed(t[0]));
+            } else {
+                platform::user::User().Answers().Queue(AnswerButtonNamed(t[0]));
+            }
+            return true;
+        case CommandKind::Log:
+            if (!m_session) {
+                m_heldNotes.push_back(t[0]);
+            } else {
+                m_session->Machine().Log().Note(t[0]);
+            }
+            return true;
+        case CommandKind::Quit: m_quit = true; return true;
+        default: break;
+    }
+    if (!Boot()) return false;
+    switch (command.kind) {
+        case CommandKind::Start:
+        case CommandKind::SecondInstance: {
+            std::string error;
+            if (!m_session->StartInstance(error)) return Fail(command, error);
+            Settle();
+            return true;
+        }
+        case CommandKind::Secondary: {
+            viewer::ViewerInstance* main = m_session->Main();
+            viewer::WindowPlacement placement{Coord(n[0]), Coord(n[1]), Coord(n[2]), Coord(n[3])};
+            if (main == nullptr || main->OpenSecondary(t[0], &placement) == 0)
+                return Fail(command, "no secondary window \"" + t[0] + "\" could be opened");
+            Settle();
+            return true;
+        }
+        case CommandKind::Macro:
+        case CommandKind::MacroIn: {
+            viewer::ViewerInstance* main = m_session->Main();
+            if (main == nullptr) return Fail(command, "no viewer instance is running");
+            bool in = command.kind == CommandKind::MacroIn;
+            if (in && main->ContextWindow(t[0].c_str()) == 0) return Fail(command, "no window \"" + t[0] + "\"");
+            main->RunMacro(in ? t[1] : t[0], in ? t[0].c_str() : nullptr, viewer::MacroSource::Scenario);
+            Settle();
+            return true;
+        }
+        case CommandKind::Click:
+        case CommandKind::RightClick: return Click(Coord(n[0]), Coord(n[1]), command.kind == CommandKind::RightClick);
+        case CommandKind::Press:
+        case CommandKind::Release:
+        case CommandKind::Move: {
+            int x = Coord(n[0]);
+            int y = Coord(n[1]);
+            if (command.kind == CommandKind::Move) {
+                MoveMouse(x, y);
+            } else if (command.kind == CommandKind::Press) {
+                PressMouse(x, y, MouseButtonKind::Left);
+            } else {
+                ReleaseMouse(x, y, MouseButtonKind::Left);
+            }
+            Settle();
+            return true;
+        }
+        case CommandKind::Drag:
+            DragMouse(Coord(n[0]), Coord(n[1]), Coord(n[2]), Coord(n[3]));
+            Settle();
+            return true;
+        case CommandKind::ClickItem:
+        case CommandKind::RightClickItem: return ClickItem(command, command.kind == CommandKind::RightClickItem);
+        case CommandKind::Key:
+            TypeKey(t[0]);
+            Settle();
+            return true;
+        case CommandKind::Wait:
+            if (!m_stage.Pass(*m_session, static_cast<std::uint64_t>(n[0]))) m_quit = true;
+            return true;
+        case CommandKind::Screenshot: return Screenshot(command);
+        default: return true;
+    }
+}
+
+bool ScenarioRunner::Click(int x, int y, bool right) {
+    ClickMouse(x, y, right ? MouseButtonKind::Right : MouseButtonKind::Left);
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::ClickItem(const ScenarioCommand& command, bool right) {
+    WORD templateId = static_cast<WORD>(command.numbers[0]);
+    int controlId = static_cast<int>(command.numbers[1]);
+    HWND dialog = FindTemplateWindow(templateId);
+    if (dialog == 0) return Fail(command, "no window made from dialog template " + std::to_string(templateId));
+    HWND item = GetDlgItem(dialog, controlId);
+    if (item == 0) return Fail(command, "template " + std::to_string(templateId) + " has no control " + std::to_string(controlId));
+    RECT rect{};
+    GetWindowRect(item, &rect);
+    return Click((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2, right);
+}
+
+bool ScenarioRunner::Screenshot(const ScenarioCommand& command) {
+    std::filesystem::path path = m_places.outDir / command.texts[0];
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (!m_stage.WriteScreenshot(path)) return Fail(command, "cannot write the screenshot " + path.string());
+    m_outcome.screenshots.push_back(path);
+    return true;
+}
+
+bool CheckScenarioMacros(const Scenario& scenario, const std::string& file, std::string& error) {
+    for (const ScenarioCommand& command : scenario.commands) {
+        if (command.kind != CommandKind::Macro && command.kind != CommandKind::MacroIn) continue;
+        viewer::MacroParse parse = viewer::ParseMacro(command.texts.back());
+        if (!parse.ok) {
+            error = file + ":" + std::to_string(command.line) + ": the macro does not parse: " + parse.error;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace player

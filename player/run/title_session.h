@@ -1,0 +1,48 @@
+// title_session.h: one run's machine with its viewer on a title: the machine booted with the
+// run's settings and clock, the event log written to a file as it grows, the library loaded into
+// KERNEL as the viewer expects to find it, and the viewer's instances.
+// Invariants: the viewer goes before the machine it runs on; at most one session lives at a time
+// (the machine is the current one while it lives).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/system.h"
+#include "player/run/machine_setup.h"
+#include "viewer/host/viewer_host.h"
+
+namespace player {
+
+class TitleSession {
+public:
+    // Boots; nullptr with a message when the event log file cannot be written.
+    static std::unique_ptr<TitleSession> Boot(const MachineSetup& setup, platform::ClockKind clock,
+                                              const std::filesystem::path& eventLog, std::string& error);
+    ~TitleSession();
+    TitleSession(const TitleSession&) = delete;
+    TitleSession& operator=(const TitleSession&) = delete;
+
+    // Starts a viewer instance on the title (the first, or another one beside it). False with a
+    // message when the viewer could not; a second instance that the library turned away has
+    // ended by the time this returns, and that is no failure.
+    bool StartInstance(std::string& error);
+    // The first instance still running, or nullptr.
+    viewer::ViewerInstance* Main() const { return m_host->Main(); }
+    bool Running() const { return Main() != nullptr; }
+    // Ends the instances whose tasks were asked to quit; call after each pass of the loop.
+    void EndQuitInstances() { m_host->EndQuitInstances(); }
+
+    platform::System& Machine() { return m_machine->Get(); }
+
+private:
+    TitleSession(std::unique_ptr<platform::Machine> machine, std::string titleFolder);
+
+    std::unique_ptr<platform::Machine> m_machine;
+    std::unique_ptr<viewer::ViewerHost> m_host;
+    std::string m_titleFolder;
+};
+
+}  // namespace player

@@ -1,0 +1,135 @@
+// window_stage.cpp: the frame loop.
+#include "player/window/window_stage.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/api/user_input.h"
+#include "platform/api/user_messages.h"
+#include "platform/gdi/png_writer.h"
+#include "platform/gdi/screen_access.h"
+#include "platform/mmsystem/audio_output.h"
+#include "platform/user/cursors.h"
+#include "player/input/machine_input.h"
+#include "player/run/loop_pass.h"
+#include "player/window/sdl_audio_output.h"
+
+namespace player {
+
+namespace {
+
+// About sixty frames a second: smooth enough for the title's animations, idle otherwise.
+constexpr std::uint64_t FRAME_MS = 16;
+
+void DrawCursor(const platform::user::CursorImage& cursor, PointerImage& out) {
+    constexpr int size = PointerImage::SIZE;
+    out.colour.assign(size * size, 0);
+    out.invert.assign(size * size, 0);
+    out.hotX = cursor.hotSpot.x;
+    out.hotY = cursor.hotSpot.y;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            std::size_t i = static_cast<std::size_t>(y) * size + x;
+            switch (platform::user::PixelAt(cursor, x, y)) {
+                case platform::user::CursorPixel::Black: out.colour[i] = 0xFF000000; break;
+                case platform::user::CursorPixel::White: out.colour[i] = 0xFFFFFFFF; break;
+                case platform::user::CursorPixel::Inverted: out.invert[i] = 0xFFFFFFFF; break;
+                case platform::user::CursorPixel::Transparent: break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<WindowStage> WindowStage::Open(int width, int height, int scale, std::string& error) {
+    std::unique_ptr<SdlScreenWindow> window =
+        SdlScreenWindow::Open("KORIVAN - Vellum & Quill StarVALE Demo", width, height, scale, error);
+    if (!window) return nullptr;
+    return std::unique_ptr<WindowStage>(new WindowStage(std::move(window)));
+}
+
+void WindowStage::Booted(TitleSession&) {
+    std::string error;
+    std::unique_ptr<SdlAudioOutput> audio = SdlAudioOutput::Open(error);
+    if (!audio) {
+        std::fprintf(stderr, "korivan-player: no sound output (%s); playing in silence\n", error.c_str());
+        return;
+    }
+    platform::mmsystem::SetAudioOutput(std::move(audio));
+}
+
+bool WindowStage::Pass(TitleSession& session, std::uint64_t ms) {
+    platform::Clock& clock = session.Machine().GetClock();
+    const std::uint64_t end = clock.NowMs() + ms;
+    while (clock.NowMs() < end) {
+        if (!Frame(session, std::min(FRAME_MS, end - clock.NowMs()))) return false;
+    }
+    return true;
+}
+
+void WindowStage::RunUntilClosed(TitleSession& session) {
+    while (Frame(session, FRAME_MS)) {
+    }
+}
+
+bool WindowStage::Frame(TitleSession& session, std::uint64_t ms) {
+    for (const WindowEvent& event : m_window->TakeEvents()) Deliver(session, event);
+    PassTime(session, ms);
+    Show();
+    return session.Running();
+}
+
+void WindowStage::Deliver(TitleSession& session, const WindowEvent& event) {
+    MouseButtonKind button = event.rightButton ? MouseButtonKind::Right : MouseButtonKind::Left;
+    switch (event.kind) {
+        case WindowEvent::Kind::MouseMove: MoveMouse(event.x, event.y); break;
+        case WindowEvent::Kind::MouseDown: PressMouse(event.x, event.y, button); break;
+        case WindowEvent::Kind::MouseUp: ReleaseMouse(event.x, event.y, button); break;
+        case WindowEvent::Kind::Key:
+            TypeKey(event.key);
+            break;
+        case WindowEvent::Kind::CloseRequest:
+            if (viewer::ViewerInstance* main = session.Main()) PostMessage(main->MainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+    }
+}
+
+// The screen is converted only when it changed; it is presented every frame, so that the window
+// repaints after being resized or uncovered.
+void WindowStage::Show() {
+    std::uint64_t generation = platform::gdi::ScreenGeneration();
+    if (!m_shownOnce || generation != m_shownGeneration) {
+        platform::gdi::ScreenToRgb(m_pixels);
+        m_shownGeneration = generation;
+        m_shownOnce = true;
+    }
+    UpdatePointer();
+    m_window->Present(m_pixels);
+}
+
+// The pointer shows the machine's cursor where the machine has it: SetCursor(0) hides it.
+void WindowStage::UpdatePointer() {
+    HCURSOR cursor = GetCursor();
+    const platform::user::CursorImage* image = platform::user::FindCursor(cursor);
+    POINT at{0, 0};
+    GetCursorPos(&at);
+    if (image == nullptr) {
+        m_window->SetPointer(nullptr, 0, 0);
+        return;
+    }
+    if (cursor != m_pointerCursor) {
+        DrawCursor(*image, m_pointer);
+        m_pointerCursor = cursor;
+    }
+    m_window->SetPointer(&m_pointer, at.x, at.y);
+}
+
+bool WindowStage::WriteScreenshot(const std::filesystem::path& path) {
+    Show();
+    std::vector<std::uint8_t> rgb;
+    return m_window->ReadBack(rgb) &&
+           platform::gdi::WriteRgbPng(path, platform::gdi::ScreenWidth(), platform::gdi::ScreenHeight(), rgb);
+}
+
+}  // namespace player

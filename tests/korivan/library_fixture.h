@@ -1,0 +1,130 @@
+// library_fixture.h: a booted machine with the viewer running the test title C:\STARVALE, whose
+// configuration registers every routine of the library from its export table, so that loading
+// the title loads the library exactly as Viewer does (start-up, DW_WHATMSG, DW_INIT). Tests act
+// as the title (macros in the main or a secondary window) and as the user (input, answers to
+// boxes), and look at what a user sees: windows, pixels, the event log, the library's records.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korivan/host/exports.h"
+#include "korivan/host/library_start.h"
+#include "korivan/host/library_state.h"
+#include "korivan/panels/panel_record.h"
+#include "korivan/panels/panel_table.h"
+#include "platform/api/gdi.h"
+#include "platform/api/kernel_memory.h"
+#include "platform/api/user.h"
+#include "platform/core/system.h"
+#include "platform/user/message_box.h"
+#include "platform/user/user_state.h"
+#include "tests/support/temp_folder.h"
+#include "viewer/host/builtin_extensions.h"
+#include "viewer/host/viewer_host.h"
+
+namespace korivantest {
+
+struct MachineSettings {
+    platform::DisplayMode display = platform::DisplayMode::Palette256;
+    platform::FontSetting fonts = platform::FontSetting::Standard;
+    std::vector<std::string> waveDevices = {"Sound Blaster Wave"};
+    std::string extraTitle;  // more sections of the title file ([window NAME] ...)
+};
+
+class LibraryFixture : public ::testing::Test {
+protected:
+    void SetUp() override { Boot(MachineSettings{}); }
+    void TearDown() override {
+        m_host.reset();
+        m_machine.reset();
+    }
+
+    void Boot(const MachineSettings& settings) {
+        platform::MachineConfig config;
+        config.display = settings.display;
+        config.fonts = settings.fonts;
+        config.waveDevices = settings.waveDevices;
+        config.drives['C'] = m_folder.Path();
+        m_folder.Write("STARVALE/TITLE.KVT", TitleText(settings.extraTitle));
+        m_machine = std::make_unique<platform::Machine>(config);
+        viewer::RegisterBuiltinExtension({korivan::LibraryModuleImage(), &LibraryStart});
+        m_host = std::make_unique<viewer::ViewerHost>();
+        std::string error;
+        m_viewer = m_host->Start("C:\\STARVALE", error);
+        ASSERT_NE(m_viewer, nullptr) << error;
+    }
+
+    // A second viewer instance on the same title, as a person starting the title again.
+    viewer::ViewerInstance* StartSecondInstance() {
+        std::string error;
+        return m_host->Start("C:\\STARVALE", error);
+    }
+
+    static std::string TitleText(const std::string& extra) {
+        std::string text = "[title]\ncaption = StarVALE\n[config]\n";
+        std::size_t count = 0;
+        const korivan::LibraryRoutine* routines = korivan::LibraryRoutines(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            for (const char* name : {routines[i].name, routines[i].alias})
+                text += std::string("RegisterRoutine(\"KORIVAN\", \"") + name + "\", \"" + routines[i].prototype +
+                        "\")\n";
+        }
+        return text + extra;
+    }
+
+    HWND Main() const { return m_viewer->MainWindow(); }
+    HWND Topic() const { return m_viewer->TopicWindow(); }
+    HINSTANCE ViewerInstanceHandle() const { return m_viewer->Instance(); }
+
+    // Runs a macro in the main window (or the named secondary window) as the title would.
+    LONG Macro(std::string_view text, const char* window = nullptr) {
+        return m_viewer->RunMacro(text, window, viewer::MacroSource::Scenario);
+    }
+    void Wait(std::uint64_t ms) { m_host->RunFor(ms); }
+    void AnswerNextBox(int answer) { platform::user::User().Answers().Queue(answer); }
+
+    HWND Panel(INT number) const { return PanelWindow(ViewerInstanceHandle(), number); }
+    RECT WindowRect(HWND window) const {
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        return rect;
+    }
+    // A copy of the panel's record, read as every user of it does (lock, read, unlock).
+    PanelRecord Record(HWND panel) const {
+        PanelRecord copy{};
+        if (PanelRecord* record = LockPanelRecord(panel); record != nullptr) {
+            copy = *record;
+            UnlockPanelRecord(panel);
+        }
+        return copy;
+    }
+
+    std::vector<std::string> LogLines(std::string_view containing) const {
+        std::vector<std::string> found;
+        for (const std::string& line : platform::Sys().Log().Lines()) {
+            if (line.find(containing) != std::string::npos) found.push_back(line);
+        }
+        return found;
+    }
+    std::size_t LogSize() const { return platform::Sys().Log().Lines().size(); }
+    std::vector<std::string> LogLinesSince(std::size_t from, std::string_view containing) const {
+        std::vector<std::string> found;
+        const auto& lines = platform::Sys().Log().Lines();
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            if (lines[i].find(containing) != std::string::npos) found.push_back(lines[i]);
+        }
+        return found;
+    }
+
+    testsupport::TempFolder m_folder;
+    std::unique_ptr<platform::Machine> m_machine;
+    std::unique_ptr<viewer::ViewerHost> m_host;
+    viewer::ViewerInstance* m_viewer = nullptr;
+};
+
+}  // namespace korivantest

@@ -1,0 +1,127 @@
+// picture_render_test.cpp: `korivan-player render`: a BMP or GIF file (lower-case names too)
+// drawn centred on a black 640 x 480 screen and written as a PNG, on each display; a refused
+// file gives status 1 with the library's message and no PNG.
+#include "player/render/picture_render.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+using platform::DisplayMode;
+
+struct Png {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+    std::uint32_t Pixel(int x, int y) const {
+        const std::uint8_t* p = &rgb[3 * (static_cast<std::size_t>(y) * width + x)];
+        return (p[0] << 16) | (p[1] << 8) | p[2];
+    }
+};
+
+bool ReadPng(const std::filesystem::path& file, Png& out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return false;
+    image.format = PNG_FORMAT_RGB;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgb.resize(PNG_IMAGE_SIZE(image));
+    return png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr) != 0;
+}
+
+std::filesystem::path CopyFromCorpus(const testsupport::TempFolder& folder, const char* from, const char* to) {
+    std::filesystem::path target = folder / to;
+    std::filesystem::copy_file(std::filesystem::path(KORIVAN_CORPUS) / from, target);
+    return target;
+}
+
+TEST(RenderPicture, DrawsLowerCaseBmpAndGifNamesCentredOnBlackOnEveryDisplay) {
+    testsupport::TempFolder folder;
+    struct Case {
+        const char* from;
+        const char* to;
+        int width, height;
+        std::uint32_t topLeft;  // the picture's first pixel, in its own colour
+    };
+    const Case cases[] = {
+        {"bmp/good/pal1wb.bmp", "white black.bmp", 127, 64, 0xFFFFFF},
+        {"gif/good/hopper_resized.gif", "hopper.gif", 64, 64, 0x10133E},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::path picture = CopyFromCorpus(folder, c.from, c.to);
+        for (DisplayMode display : {DisplayMode::Palette256, DisplayMode::TrueColor, DisplayMode::Colors16}) {
+            SCOPED_TRACE(std::string(c.to) + " on display " + std::to_string(static_cast<int>(display)));
+            std::filesystem::path out = folder / "out.png";
+            std::string message;
+            ASSERT_EQ(player::RenderPicture(picture, out, display, message), 0) << message;
+            Png png;
+            ASSERT_TRUE(ReadPng(out, png));
+            ASSERT_EQ(png.width, 640);
+            ASSERT_EQ(png.height, 480);
+            int left = (640 - c.width) >> 1, top = (480 - c.height) >> 1;
+            EXPECT_EQ(png.Pixel(left - 1, top), 0u) << "black around the picture";
+            EXPECT_EQ(png.Pixel(0, 0), 0u);
+            EXPECT_EQ(png.Pixel(639, 479), 0u);
+            // 16 colours show the nearest VGA colour; the other displays the picture's own.
+            if (display != DisplayMode::Colors16) {
+                EXPECT_EQ(png.Pixel(left, top), c.topLeft);
+            } else {
+                int lit = 0;
+                for (int y = top; y < top + c.height; ++y) {
+                    for (int x = left; x < left + c.width; ++x) lit += png.Pixel(x, y) != 0;
+                }
+                EXPECT_GT(lit, c.width * c.height / 4);
+            }
+            std::filesystem::remove(out);
+        }
+    }
+}
+
+TEST(RenderPicture, PaletteDisplayShowsThePictureInItsOwnColours) {
+    testsupport::TempFolder folder;
+    std::filesystem::path picture = CopyFromCorpus(folder, "bmp/good/pal8.bmp", "pal8.bmp");
+    std::filesystem::path out = folder / "out.png";
+    std::string message;
+    Png palette, truecolour;
+    ASSERT_EQ(player::RenderPicture(picture, out, DisplayMode::Palette256, message), 0);
+    ASSERT_TRUE(ReadPng(out, palette));
+    ASSERT_EQ(player::RenderPicture(picture, out, DisplayMode::TrueColor, message), 0);
+    ASSERT_TRUE(ReadPng(out, truecolour));
+    // 252 colours fit the 236 free entries only in part: most pixels keep their exact colour.
+    int same = 0;
+    for (int y = 208; y < 272; ++y) {
+        for (int x = 256; x < 383; ++x) same += palette.Pixel(x, y) == truecolour.Pixel(x, y);
+    }
+    EXPECT_GT(same, 127 * 64 * 3 / 4);
+}
+
+TEST(RenderPicture, RefusedFileGivesTheLibraryMessageAndNoPicture) {
+    testsupport::TempFolder folder;
+    std::filesystem::path rle = CopyFromCorpus(folder, "bmp/questionable/pal8rle.bmp", "rle.bmp");
+    std::filesystem::path extension = CopyFromCorpus(folder, "gif/good/hat.gif", "hat.gif");
+    for (const std::filesystem::path& picture : {rle, extension, folder / "missing.gif", folder / "notes.txt"}) {
+        SCOPED_TRACE(picture.string());
+        std::string message;
+        EXPECT_EQ(player::RenderPicture(picture, folder / "out.png", DisplayMode::Palette256, message), 1);
+        EXPECT_EQ(message, "The bitmap file " + picture.string() + " could not be loaded and displayed.");
+        EXPECT_FALSE(std::filesystem::exists(folder / "out.png"));
+    }
+}
+
+TEST(RenderPicture, UnwritableOutputIsReported) {
+    testsupport::TempFolder folder;
+    std::filesystem::path picture = CopyFromCorpus(folder, "bmp/good/pal4.bmp", "pal4.bmp");
+    std::string message;
+    EXPECT_EQ(player::RenderPicture(picture, folder / "no/such/folder/out.png", DisplayMode::TrueColor, message), 2);
+    EXPECT_NE(message.find("out.png"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// title_macros_test.cpp: a title's macros in a running viewer: a registered routine called with
+// every argument kind, malformed macros refused and logged, topic jumps, MCICommand playing and
+// stopping a sound of the title, and mmio reading a baggage file as "title+element".
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/api/mmsystem_mci.h"
+#include "platform/api/mmsystem_mmio.h"
+#include "platform/mmsystem/headless_audio.h"
+#include "tests/platform/mmsystem/media_builder.h"
+#include "tests/viewer/host/viewer_fixture.h"
+
+namespace testsupport {
+namespace {
+
+constexpr const char* TITLE_PATH = "C:\\TITLE\\TITLE.KVT";
+
+class TitleMacrosTest : public ViewerMachine {
+protected:
+    void SetUp() override {
+        Boot("routines");
+        instance = StartTitle();
+        ASSERT_NE(instance, nullptr);
+    }
+
+    LONG Run(const std::string& text, const char* window = nullptr) {
+        return instance->RunMacro(text, window, viewer::MacroSource::Scenario);
+    }
+
+    viewer::ViewerInstance* instance = nullptr;
+};
+
+TEST_F(TitleMacrosTest, StartTopicCallsTheRoutineWithEveryArgumentKind) {
+    // The start topic's entry macro ran as the title opened.
+    ASSERT_EQ(g_library.allKindsCalls, 1);
+    EXPECT_EQ(g_library.window, instance->TopicWindow());  // hwndContext, zero-extended to 32 bits
+    EXPECT_EQ(g_library.shortValue, -2);                   // signed 16-bit
+    EXPECT_EQ(g_library.word, 0xFFFF);                     // hex, unsigned 16-bit
+    EXPECT_EQ(g_library.longValue, -100000);               // signed 32-bit
+    EXPECT_EQ(g_library.farText, "C:\\SOUNDS\\A.WAV");     // "..." with escaped backslashes
+    EXPECT_EQ(g_library.nearText, "D:\\PICS\\B.BMP");      // `...' likewise
+    EXPECT_EQ(g_library.path, TITLE_PATH);                 // qchPath
+    // Logged as the title's, with the routine's unsigned answer.
+    EXPECT_NE(LastEvent("macro").find(R"(,"from":"title","result":65534)"), std::string::npos) << LastEvent("macro");
+    EXPECT_TRUE(Events("error").empty()) << Events("error")[0];
+}
+
+TEST_F(TitleMacrosTest, ArgumentsConvertByThePrototype) {
+    // -1 and 0xFFFF are the same 16 bits; 0xFFFFFFFF is -1 as a signed 32-bit value.
+    EXPECT_EQ(Run(R"(AllKinds(0x12345678, 0xFFFF, -1, 0xFFFFFFFF, "\"q\"", `it\'s', ""))"), 0xFFFE);
+    EXPECT_EQ(g_library.window, 0x12345678u);
+    EXPECT_EQ(g_library.shortValue, -1);
+    EXPECT_EQ(g_library.word, 0xFFFF);
+    EXPECT_EQ(g_library.longValue, -1);
+    EXPECT_EQ(g_library.farText, "\"q\"");
+    EXPECT_EQ(g_library.nearText, "it's");
+    // A routine answering a signed 16-bit value is sign-extended.
+    g_library.counts = -6;
+    EXPECT_EQ(Run("Count()"), -5);
+}
+
+TEST_F(TitleMacrosTest, MalformedMacrosAreRefusedLoggedAndRunNothing) {
+    static const struct {
+        const char* name;
+        std::string text;
+        const char* why;
+    } refusals[] = {
+        {"unknown routine", "Count(); Nowhere(1)", "unknown macro Nowhere"},
+        {"too few arguments", "AllKinds(hwndContext, 1)", "takes 7 arguments, given 2"},
+        {"too many arguments", "Count(1)", "takes 0 arguments, given 1"},
+        {"unterminated double quote", "Count(); AllKinds(0, 0, 0, 0, \"abc, `', `')", "unterminated string"},
+        {"unterminated backquote", "Count(); AllKinds(0, 0, 0, 0, `abc, \"\", \"\")", "unterminated string"},
+        {"overlong text", "Count(\"" + std::string(5000, 'x') + "\")", "longer than"},
+        {"number too wide for 16 bits", "AllKinds(0, 65536, 0, 0, `', `', `')", "argument 2"},
+        {"string for a number", "AllKinds(`w', 0, 0, 0, `', `', `')", "argument 1"},
+        {"number for a string", "AllKinds(0, 0, 0, 0, 7, `', `')", "argument 5"},
+        {"unknown substitution", "AllKinds(hwndNowhere, 0, 0, 0, `', `', `')", "unknown name"},
+        {"missing parenthesis", "Count", "expected '('"},
+        {"bad prototype", "RegisterRoutine(`VWRTEST', `Count', `x=')", "bad result type"},
+        {"unknown library", "RegisterRoutine(`NOSUCH', `Count', `i=')", "no library NOSUCH"},
+        {"unknown export", "RegisterRoutine(`VWRTEST', `Missing', `i=')", "has no routine Missing"},
+        {"unknown topic", "JumpId(`nowhere')", "no topic nowhere"},
+        {"jump into another title", "JumpId(`OTHER.KVT', `second')", "not open"},
+    };
+    int counts = g_library.counts;
+    int calls = g_library.allKindsCalls;
+    VWR vwr = instance->Handle();
+    for (const auto& row : refusals) {
+        SCOPED_TRACE(row.name);
+        std::size_t mark = LogSize();
+        // From the library (through VWRCOMMAND) and from a scenario alike.
+        EXPECT_EQ(VWRCOMMAND(vwr, nullptr, row.text.c_str(), 0), 0);
+        EXPECT_EQ(Run(row.text), 0);
+        std::vector<std::string> errors = EventsSince(mark, "error");
+        ASSERT_GE(errors.size(), 2u);
+        EXPECT_NE(errors.back().find(row.why), std::string::npos) << errors.back();
+        std::vector<std::string> macros = EventsSince(mark, "macro");
+        ASSERT_EQ(macros.size(), 2u);
+        EXPECT_NE(macros[0].find(R"("from":"library","result":null)"), std::string::npos) << macros[0];
+        EXPECT_NE(macros[1].find(R"("from":"scenario","result":null)"), std::string::npos) << macros[1];
+    }
+    // Nothing before the refusal ran either: a text is refused whole.
+    EXPECT_EQ(g_library.counts, counts);
+    EXPECT_EQ(g_library.allKindsCalls, calls);
+    EXPECT_TRUE(instance->IsRunning());
+}
+
+TEST_F(TitleMacrosTest, JumpRunsTheTopicsEntryMacros) {
+    int counts = g_library.counts;
+    EXPECT_EQ(Run("JumpId(`second')"), 1);
+    EXPECT_EQ(instance->CurrentTopic(), "second");
+    EXPECT_EQ(g_library.counts, counts + 2);
+    EXPECT_EQ(Run("JumpId(qchPath, `INTRO')"), 1);
+    EXPECT_EQ(g_library.allKindsCalls, 2);
+    EXPECT_EQ(Run("JumpId(`title.kvt', `second')"), 1);
+}
+
+TEST_F(TitleMacrosTest, MacrosHandedBackByARoutineRunInsideIt) {
+    int counts = g_library.counts;
+    std::size_t mark = LogSize();
+    EXPECT_EQ(Run("Hand(hwndContext, `Count()')"), counts + 1);
+    std::vector<std::string> macros = EventsSince(mark, "macro");
+    ASSERT_EQ(macros.size(), 2u);
+    EXPECT_NE(macros[0].find(R"x("text":"Count()","from":"library")x"), std::string::npos) << macros[0];
+    EXPECT_NE(macros[1].find(R"("from":"scenario")"), std::string::npos) << macros[1];
+}
+
+TEST_F(TitleMacrosTest, TopicsJumpingToThemselvesAreStoppedNotOverflowed) {
+    std::size_t mark = LogSize();
+    EXPECT_EQ(Run("JumpId(`loop')"), 1);
+    std::vector<std::string> errors = EventsSince(mark, "error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("too deeply"), std::string::npos) << errors[0];
+    EXPECT_TRUE(instance->IsRunning());
+}
+
+TEST_F(TitleMacrosTest, MciCommandPlaysAndStopsASoundOfTheTitle) {
+    WriteTitleFile("BAGGAGE/CHIME.WAV", WaveFile(1500));
+    platform::mmsystem::HeadlessAudioSink& sink = *platform::mmsystem::HeadlessSink();
+
+    // The library's own form of the request, handed back through VWRCOMMAND.
+    VWR vwr = instance->Handle();
+    EXPECT_EQ(VWRCOMMAND(vwr, nullptr, "MCICommand( hwndContext, qchPath,`CHIME.WAV',`play')", 0), 0);
+    EXPECT_NE(LastEvent("mcistring").find(R"("media":"CHIME.WAV","command":"play","result":0)"), std::string::npos);
+    std::string open = Events("mci").front();
+    EXPECT_NE(open.find(R"("command":"MCI_OPEN")"), std::string::npos) << open;
+    EXPECT_NE(open.find(R"("element":"C:\\TITLE\\BAGGAGE\\CHIME.WAV")"), std::string::npos) << open;
+    EXPECT_NE(LastEvent("mci").find(R"("command":"MCI_PLAY")"), std::string::npos);
+    EXPECT_EQ(sink.PlayingCount(), 1u);
+
+    host->RunFor(500);
+    EXPECT_EQ(Run("MCICommand(hwndContext, qchPath, `chime.wav', `stop')"), 0);
+    EXPECT_NE(LastEvent("mci").find(R"("command":"MCI_STOP")"), std::string::npos);
+    EXPECT_EQ(sink.PlayingCount(), 0u);
+
+    // Played again: the same device, from the start, to its whole length.
+    std::size_t opens = 0;
+    for (const std::string& line : Events("mci")) opens += line.find("MCI_OPEN") != std::string::npos;
+    EXPECT_EQ(Run("MCICommand(hwndContext, qchPath, `CHIME.WAV', `play')"), 0);
+    std::size_t reopens = 0;
+    for (const std::string& line : Events("mci")) reopens += line.find("MCI_OPEN") != std::string::npos;
+    EXPECT_EQ(reopens, opens);
+    EXPECT_EQ(sink.PlayingCount(), 1u);
+    host->RunFor(1600);
+    EXPECT_EQ(sink.PlayingCount(), 0u);
+
+    // The instance's end closes what it opened.
+    instance->Close();
+    EXPECT_NE(LastEvent("mci").find(R"("command":"MCI_CLOSE")"), std::string::npos);
+}
+
+TEST_F(TitleMacrosTest, MciCommandReportsWhatMciRefuses) {
+    // A missing file: MCI's own error code is the answer; nothing stays open.
+    LONG missing = Run("MCICommand(hwndContext, qchPath, `GONE.WAV', `play')");
+    EXPECT_EQ(missing, static_cast<LONG>(MCIERR_FILE_NOT_FOUND));
+    EXPECT_EQ(Run("MCICommand(hwndContext, qchPath, `CHIME.WAV', `rewind')"),
+              static_cast<LONG>(MCIERR_UNRECOGNIZED_COMMAND));
+    // Stopping what never played, as the library does before its first sound, is no error.
+    EXPECT_EQ(Run("MCICommand( hwndContext, qchPath, `', `stop' )"), 0);
+    EXPECT_NE(LastEvent("macro").find(R"("result":0)"), std::string::npos);
+}
+
+TEST_F(TitleMacrosTest, MmioReadsABaggageFileAsTitlePlusElement) {
+    static const struct {
+        const char* name;
+        const char* compound;
+        bool found;
+    } names[] = {
+        {"the title's full path", "C:\\TITLE\\TITLE.KVT+NOTES.TXT", true},
+        {"any case, forward slashes", "c:/title/title.kvt+notes.txt", true},
+        {"the title file's name alone", "TITLE.KVT+NOTES.TXT", true},
+        {"a title not open", "C:\\OTHER\\TITLE.KVT+NOTES.TXT", false},
+        {"a missing element", "C:\\TITLE\\TITLE.KVT+NONE.TXT", false},
+        {"an element leaving the baggage", "C:\\TITLE\\TITLE.KVT+..\\TITLE.KVT", false},
+        {"an element with a drive", "C:\\TITLE\\TITLE.KVT+C:TITLE.KVT", false},
+    };
+    for (const auto& row : names) {
+        SCOPED_TRACE(row.name);
+        std::string name = row.compound;
+        HMMIO file = mmioOpen(name.data(), nullptr, MMIO_READ);
+        ASSERT_EQ(file != 0, row.found);
+        if (file == 0) continue;
+        char text[64] = {};
+        LONG size = mmioSeek(file, 0, SEEK_END);
+        EXPECT_EQ(mmioSeek(file, 0, SEEK_SET), 0);
+        ASSERT_EQ(mmioRead(file, text, size), size);
+        EXPECT_EQ(std::string(text, static_cast<std::size_t>(size)), "Baggage text read through the title.\r\n");
+        EXPECT_EQ(mmioClose(file, 0), 0u);
+    }
+    // Once the instance has ended its title is not open any more.
+    instance->Close();
+    std::string name = "C:\\TITLE\\TITLE.KVT+NOTES.TXT";
+    EXPECT_EQ(mmioOpen(name.data(), nullptr, MMIO_READ), 0);
+}
+
+}  // namespace
+}  // namespace testsupport

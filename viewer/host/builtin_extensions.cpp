@@ -1,0 +1,45 @@
+// builtin_extensions.cpp: the program's table of linked-in libraries.
+#include "viewer/host/builtin_extensions.h"
+
+#include <vector>
+
+#include "viewer/title/title.h"
+
+namespace viewer {
+
+namespace {
+
+std::vector<BuiltinExtension>& Table() {
+    static std::vector<BuiltinExtension> table;
+    return table;
+}
+
+// A title may name the library by its file, as it would on disk: "KORIVAN.DLL" is "KORIVAN".
+std::string_view WithoutDllExtension(std::string_view name) {
+    constexpr std::string_view extension = ".DLL";
+    if (name.size() > extension.size() && SameName(name.substr(name.size() - extension.size()), extension))
+        name.remove_suffix(extension.size());
+    return name;
+}
+
+}  // namespace
+
+void RegisterBuiltinExtension(const BuiltinExtension& extension) {
+    for (BuiltinExtension& entry : Table()) {
+        if (SameName(entry.image.name, extension.image.name)) {
+            entry = extension;
+            return;
+        }
+    }
+    Table().push_back(extension);
+}
+
+const BuiltinExtension* FindBuiltinExtension(std::string_view name) {
+    std::string_view wanted = WithoutDllExtension(name);
+    for (const BuiltinExtension& entry : Table()) {
+        if (SameName(entry.image.name, wanted)) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace viewer
