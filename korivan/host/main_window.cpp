@@ -42,24 +42,6 @@ void FillBlack(HDC dc, const RECT& client) {
     PatBlt(dc, 0, 0, client.right - client.left, client.bottom - client.top, BLACKNESS);
 }
 
-void ShowOpeningPicture(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    HDC dc = GetDC(window);
-    FillBlack(dc, client);
-    RECT picture = AcquireBitmap(window, OPENING_PICTURE);
-    INT w = picture.right;
-    INT h = picture.bottom;
-    INT x = static_cast<INT>((client.right - client.left - w) >> 1);
-    INT y = static_cast<INT>((client.bottom - client.top - h) >> 1);
-    RECT destination{x, y, static_cast<INT>(x + w), static_cast<INT>(y + h)};
-    WORD drawn = DrawPanelImage(window, dc, destination, POINT{0, 0}, OPENING_PICTURE, nullptr, 0, 0, 0, -1, 0, 0);
-    WaitWholeSeconds(OPENING_WAIT_SECONDS);
-    if (drawn == 0) FillBlack(dc, client);
-    ReleaseBitmap(OPENING_PICTURE);
-    ReleaseDC(window, dc);
-}
-
 void SubclassMainWindow(HWND window, InstanceRecord& instance) {
     DWORD style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
     if (instance.mainCaptionShown != 0) style |= WS_CAPTION;
@@ -104,6 +86,24 @@ LRESULT MainSystemCommand(HWND window, const InstanceRecord& instance, WPARAM wP
 }
 
 }  // namespace
+
+void ShowOpeningPicture(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    FillBlack(dc, client);
+    RECT picture = AcquireBitmap(window, OPENING_PICTURE);
+    INT w = picture.right;
+    INT h = picture.bottom;
+    INT x = static_cast<INT>((client.right - client.left - w) >> 1);
+    INT y = static_cast<INT>((client.bottom - client.top - h) >> 1);
+    RECT destination{x, y, static_cast<INT>(x + w), static_cast<INT>(y + h)};
+    WORD drawn = DrawPanelImage(window, dc, destination, POINT{0, 0}, OPENING_PICTURE, nullptr, 0, 0, 0, -1, 0, 0);
+    WaitWholeSeconds(OPENING_WAIT_SECONDS);
+    if (drawn == 0) FillBlack(dc, client);
+    ReleaseBitmap(OPENING_PICTURE);
+    ReleaseDC(window, dc);
+}
 
 WORD MainWindowCommand(HWND window, WORD command) {
     InstanceRecord* instance = AttachedInstance(WindowInstance(window));

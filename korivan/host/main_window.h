@@ -13,6 +13,9 @@ constexpr WORD OPENING_PICTURE = 331;
 // 1 for any command when the window's instance is attached, else 0.
 WORD MainWindowCommand(HWND window, WORD command);
 void CentreMainWindow(HWND window);
+// Blackens the client area, draws picture 331 centred in it and holds the thread for four
+// seconds of the clock; the area is black again when the picture cannot be drawn.
+void ShowOpeningPicture(HWND window);
 
 LRESULT SuperViewerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

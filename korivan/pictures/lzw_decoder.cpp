@@ -86,25 +86,6 @@ bool ReadSubBlock() {
     return got > 0;
 }
 
-// The next code; after the data has failed, the missing bits are 0.
-WORD NextCode() {
-    while (lzw.reservoirBits < lzw.codeWidth) {
-        if (lzw.blockIndex == lzw.blockLength && !ReadSubBlock()) {
-            lzw.reservoirBits = static_cast<WORD>(lzw.reservoirBits + 8);
-            continue;
-        }
-        // Take what the sub-block holds, up to 7 bytes at a time.
-        while (lzw.reservoirBits <= 56 && lzw.blockIndex < lzw.blockLength) {
-            lzw.reservoir |= static_cast<unsigned long long>(lzw.block[lzw.blockIndex++]) << lzw.reservoirBits;
-            lzw.reservoirBits = static_cast<WORD>(lzw.reservoirBits + 8);
-        }
-    }
-    WORD code = static_cast<WORD>(lzw.reservoir & ((1u << lzw.codeWidth) - 1));
-    lzw.reservoir >>= lzw.codeWidth;
-    lzw.reservoirBits = static_cast<WORD>(lzw.reservoirBits - lzw.codeWidth);
-    return code;
-}
-
 // Writes the string of `code` forwards at `out`, which has CHUNK bytes of room past its end.
 void WriteString(WORD code, BYTE* out) {
     WORD at = static_cast<WORD>((lzw.length[code] - 1) & ~(CHUNK - 1));
@@ -115,11 +96,8 @@ void WriteString(WORD code, BYTE* out) {
     }
 }
 
-// Adds the entry "string of previous code, then `last`" at the next free code.
-void AddEntry(BYTE last) {
-    if (lzw.nextCode >= TABLE_ENTRIES) return;  // full: codes stay 12 bits until a clear code
-    WORD entry = lzw.nextCode;
-    WORD previous = lzw.previousCode;
+// Adds the entry "string of `previous`, then `last`" at `entry`.
+void AddEntry(WORD entry, WORD previous, BYTE last) {
     WORD length = lzw.length[previous];
     lzw.length[entry] = static_cast<WORD>(length + 1);
     lzw.first[entry] = lzw.first[previous];
@@ -131,45 +109,111 @@ void AddEntry(BYTE last) {
         lzw.chunk[entry][0] = last;
         lzw.head[entry] = previous;
     }
-    if (++lzw.nextCode == lzw.threshold) {
-        lzw.threshold = static_cast<WORD>(lzw.threshold * 2);
-        if (lzw.codeWidth < MAX_CODE_WIDTH) ++lzw.codeWidth;
-    }
 }
 
-// Reads codes up to the next one that stands for a string and answers that code (its entry),
-// or TABLE_ENTRIES after the end code.
-WORD TakeString() {
-    for (;;) {
-        WORD code = NextCode();
-        if (code == lzw.clearCode) {
-            ResetTable();
-            continue;
-        }
-        if (code == lzw.endCode) {
-            lzw.ended = true;
-            return TABLE_ENTRIES;
-        }
-        if (!lzw.hasPrevious) {
-            // The first code of the image or after a clear code: output as it is, no entry. Only
-            // damaged data starts with a non-literal; it is taken as the literal of its low bits.
-            if (code > lzw.endCode) code = static_cast<WORD>(code & (lzw.clearCode - 1));
-            lzw.previousCode = code;
-            lzw.hasPrevious = true;
-            return code;
-        }
-        WORD string = code;
-        if (code < lzw.nextCode) {
-            AddEntry(lzw.first[code]);
-        } else {
-            // Not yet in the table: the previous string and its own first byte, made now.
-            string = lzw.nextCode;
-            AddEntry(lzw.first[lzw.previousCode]);
-        }
-        lzw.previousCode = code < lzw.nextCode ? code : string;
-        return string;
+// The decoding loop works on local copies of the state that every code touches: the buffers it
+// writes are bytes, which the compiler must otherwise assume to overlap the state.
+struct CodeReader {
+    unsigned long long reservoir = lzw.reservoir;
+    WORD reservoirBits = lzw.reservoirBits;
+    WORD codeWidth = lzw.codeWidth;
+    WORD nextCode = lzw.nextCode;
+    WORD threshold = lzw.threshold;
+    WORD previousCode = lzw.previousCode;
+    bool hasPrevious = lzw.hasPrevious;
+    UINT blockIndex = lzw.blockIndex;
+    UINT blockLength = lzw.blockLength;
+
+    void Store() const {
+        lzw.reservoir = reservoir;
+        lzw.reservoirBits = reservoirBits;
+        lzw.codeWidth = codeWidth;
+        lzw.nextCode = nextCode;
+        lzw.threshold = threshold;
+        lzw.previousCode = previousCode;
+        lzw.hasPrevious = hasPrevious;
+        lzw.blockIndex = blockIndex;
+        lzw.blockLength = blockLength;
     }
-}
+
+    // The next code; after the data has failed, the missing bits are 0.
+    WORD NextCode() {
+        while (reservoirBits < codeWidth) {
+            if (blockIndex == blockLength) {
+                lzw.blockIndex = blockIndex;
+                bool read = ReadSubBlock();
+                blockIndex = lzw.blockIndex;
+                blockLength = lzw.blockLength;
+                if (!read) {
+                    reservoirBits = static_cast<WORD>(reservoirBits + 8);
+                    continue;
+                }
+            }
+            // Take what the sub-block holds, up to 7 bytes at a time.
+            while (reservoirBits <= 56 && blockIndex < blockLength) {
+                reservoir |= static_cast<unsigned long long>(lzw.block[blockIndex++]) << reservoirBits;
+                reservoirBits = static_cast<WORD>(reservoirBits + 8);
+            }
+        }
+        WORD code = static_cast<WORD>(reservoir & ((1u << codeWidth) - 1));
+        reservoir >>= codeWidth;
+        reservoirBits = static_cast<WORD>(reservoirBits - codeWidth);
+        return code;
+    }
+
+    void Reset() {
+        codeWidth = lzw.initialWidth;
+        nextCode = static_cast<WORD>(lzw.endCode + 1);
+        threshold = static_cast<WORD>(2 * lzw.clearCode);
+        hasPrevious = false;
+    }
+
+    // Adds "previous string, then `last`" unless the table is full (codes then stay 12 bits
+    // until a clear code), widening the codes when the next one needs a bit more.
+    void Grow(BYTE last) {
+        if (nextCode >= TABLE_ENTRIES) return;
+        AddEntry(nextCode, previousCode, last);
+        if (++nextCode == threshold) {
+            threshold = static_cast<WORD>(threshold * 2);
+            if (codeWidth < MAX_CODE_WIDTH) ++codeWidth;
+        }
+    }
+
+    // Reads codes up to the next one that stands for a string and answers that code (its
+    // entry), or TABLE_ENTRIES after the end code.
+    WORD TakeString() {
+        for (;;) {
+            WORD code = NextCode();
+            if (code == lzw.clearCode) {
+                Reset();
+                continue;
+            }
+            if (code == lzw.endCode) {
+                lzw.ended = true;
+                return TABLE_ENTRIES;
+            }
+            if (!hasPrevious) {
+                // The first code of the image or after a clear code: output as it is, no entry.
+                // Only damaged data starts with a non-literal; it counts as the literal of its
+                // low bits.
+                if (code > lzw.endCode) code = static_cast<WORD>(code & (lzw.clearCode - 1));
+                previousCode = code;
+                hasPrevious = true;
+                return code;
+            }
+            if (code < nextCode) {
+                Grow(lzw.first[code]);
+                previousCode = code;
+                return code;
+            }
+            // Not yet in the table: the previous string and its own first byte, made now.
+            WORD made = nextCode;
+            Grow(lzw.first[previousCode]);
+            previousCode = made;
+            return made;
+        }
+    }
+};
 
 // Fills `count` pixels of the unpacked row, pending bytes first.
 void DecodeBytes(BYTE* out, UINT count) {
@@ -181,8 +225,9 @@ void DecodeBytes(BYTE* out, UINT count) {
         out += n;
         left -= n;
     }
+    CodeReader reader;
     while (left > 0 && !lzw.ended) {
-        WORD string = TakeString();
+        WORD string = reader.TakeString();
         if (string == TABLE_ENTRIES) break;
         UINT length = lzw.length[string];
         if (length <= left) {
@@ -198,6 +243,7 @@ void DecodeBytes(BYTE* out, UINT count) {
             left = 0;
         }
     }
+    reader.Store();
     std::memset(out, 0, left);  // after the end code every pixel is 0
 }
 

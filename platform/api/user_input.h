@@ -67,7 +67,7 @@ constexpr WPARAM VK_F4 = 0x73;
 constexpr WPARAM VK_F12 = 0x7B;
 
 // Mouse messages go to this window, in its client coordinates, until released. Answers the
-// previous capture window.
+// previous capture window (0 when `hwnd` is no window: the capture stays as it was).
 HWND SetCapture(HWND hwnd);
 void ReleaseCapture();
 HWND GetCapture();

@@ -118,6 +118,7 @@ MCIERROR mciSendCommand(MCIDEVICEID device, UINT message, DWORD flags, DWORD_PTR
     call.param = param;
     call.loggedDevice = message == MCI_OPEN ? 0 : device;
     const Command* command = FindCommand(message);
+    NotificationHold hold;
     MCIERROR result = Dispatch(command, message, call);
     Log(command, message, call, result);
     if (result != 0) return result;
@@ -128,6 +129,8 @@ MCIERROR mciSendCommand(MCIDEVICEID device, UINT message, DWORD flags, DWORD_PTR
         if (open != nullptr) SettleNotify(*open, MCI_NOTIFY_SUPERSEDED);
         PostNotify(call.loggedDevice, call.Callback(), MCI_NOTIFY_SUCCESSFUL);
     }
+    // What the command caused is posted before a wait lets time run on.
+    hold.Release();
     if (call.waitForRunEnd) WaitForRunEnd(call.loggedDevice);
     return 0;
 }

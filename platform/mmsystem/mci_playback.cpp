@@ -1,6 +1,9 @@
 // mci_playback.cpp: runs, their end alarms and the notifications devices owe.
 #include "platform/mmsystem/mci_playback.h"
 
+#include <cassert>
+#include <vector>
+
 #include "platform/api/user_messages.h"
 #include "platform/core/system.h"
 #include "platform/mmsystem/blocking_wait.h"
@@ -19,6 +22,25 @@ const char* NotifyName(WPARAM status) {
         case MCI_NOTIFY_FAILURE: return "MCI_NOTIFY_FAILURE";
     }
     return "?";
+}
+
+struct HeldNotify {
+    MCIDEVICEID id;
+    HWND window;
+    WPARAM status;
+};
+
+// Empty except while a command runs: nothing in it outlives one mciSendCommand.
+bool g_holding = false;
+std::vector<HeldNotify> g_held;
+
+void Deliver(const HeldNotify& notify) {
+    Sys().Log().Write(Event("mci")
+                          .Str("command", "MM_MCINOTIFY")
+                          .Int("device", notify.id)
+                          .Int("callback", notify.window)
+                          .Str("notify", NotifyName(notify.status)));
+    PostMessage(notify.window, MM_MCINOTIFY, notify.status, MAKELPARAM(notify.id, 0));
 }
 
 void OnRunEnd(MCIDEVICEID id) {
@@ -65,12 +87,26 @@ PcmClip ClipOf(const MciDevice& device, std::uint64_t fromMs, std::uint64_t toMs
 
 void PostNotify(MCIDEVICEID id, HWND window, WPARAM status) {
     if (window == 0) return;
-    Sys().Log().Write(Event("mci")
-                          .Str("command", "MM_MCINOTIFY")
-                          .Int("device", id)
-                          .Int("callback", window)
-                          .Str("notify", NotifyName(status)));
-    PostMessage(window, MM_MCINOTIFY, status, MAKELPARAM(id, 0));
+    HeldNotify notify{id, window, status};
+    if (g_holding) {
+        g_held.push_back(notify);
+        return;
+    }
+    Deliver(notify);
+}
+
+NotificationHold::NotificationHold() {
+    assert(!g_holding && "MCI commands do not nest");
+    g_holding = true;
+}
+
+NotificationHold::~NotificationHold() { Release(); }
+
+void NotificationHold::Release() {
+    g_holding = false;
+    std::vector<HeldNotify> held;
+    held.swap(g_held);
+    for (const HeldNotify& notify : held) Deliver(notify);
 }
 
 void RequestNotify(MciDevice& device, HWND window) {

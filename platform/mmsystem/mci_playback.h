@@ -16,8 +16,21 @@
 namespace platform::mmsystem {
 
 // Posts MM_MCINOTIFY (status, device id in lParam's low word) to window, and logs it; a window of
-// 0 gets nothing.
+// 0 gets nothing. While a NotificationHold lives, the notification waits for it.
 void PostNotify(MCIDEVICEID id, HWND window, WPARAM status);
+
+// Holds back the notifications a command causes until the command has been logged, so the event
+// log shows each command before what followed from it. Release (or the end of the hold) posts
+// them in the order they came. One hold at a time: commands do not nest.
+class NotificationHold {
+public:
+    NotificationHold();
+    ~NotificationHold();
+    NotificationHold(const NotificationHold&) = delete;
+    NotificationHold& operator=(const NotificationHold&) = delete;
+    void Release();
+};
+
 // The device now owes window a notification; one it owed already is superseded.
 void RequestNotify(MciDevice& device, HWND window);
 // Settles what the device owes (if anything) with status.

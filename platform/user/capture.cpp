@@ -8,8 +8,10 @@
 using platform::user::User;
 
 HWND SetCapture(HWND hwnd) {
+    // A handle that is no window is refused rather than taken as a release.
+    if (hwnd != 0 && !IsWindow(hwnd)) return 0;
     HWND previous = User().Input().capture;
-    User().Input().capture = IsWindow(hwnd) ? hwnd : 0;
+    User().Input().capture = hwnd;
     return previous;
 }
 

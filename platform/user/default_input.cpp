@@ -81,7 +81,9 @@ LRESULT OnSysKeyUp(HWND hwnd, WPARAM key) {
 
 // Alt with a character key looks for a menu; control characters (Tab, Escape) are no menu keys.
 LRESULT OnSysChar(HWND hwnd, WPARAM character, LPARAM lParam) {
-    if (AltHeld(lParam) && character >= ' ') SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(character));
+    if (AltHeld(lParam) && character >= ' ') {
+        SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(character));
+    }
     return 0;
 }
 

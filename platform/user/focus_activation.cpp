@@ -1,7 +1,7 @@
 // focus_activation.cpp: the keyboard focus and the active window. Activation tells the window
 // losing it first, then the one gaining it (each with the other in lParam's low word); the new
 // active window's DefWindowProc takes the focus on WM_ACTIVATE, so the focus changes after the
-// activation messages, as in Windows.
+// activation messages, as in Windows. The answers to WM_NCACTIVATE change nothing here.
 #include "platform/api/user_geometry.h"
 #include "platform/api/user_input.h"
 #include "platform/api/user_windows.h"
@@ -66,9 +66,11 @@ HWND Activate(HWND hwnd) {
     const HWND old = input.active;
     if (hwnd == old) return old;
     const WPARAM how = input.clickActivating ? WA_CLICKACTIVE : WA_ACTIVE;
-    input.active = 0;
+    // The old window stays active while it is told, so that it cannot start a second
+    // activation of itself from its WM_ACTIVATE.
     Deactivate(old, hwnd);
     if (hwnd == 0 || !CanActivate(hwnd)) {
+        input.active = 0;
         KeepFocusInActiveWindow();
         return old;
     }

@@ -48,7 +48,8 @@ bool Mouse(InputKind kind, int x, int y, MouseButton button) {
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -161,7 +162,9 @@ bool InjectKey(std::string_view name) {
         Sys().Log().Error("unknown key \"" + std::string(name) + "\"");
         return false;
     }
-    if (stroke->ctrl && !stroke->alt && !stroke->shift && stroke->key == VK_ESCAPE) return InjectSysCommand(SC_TASKLIST);
+    if (stroke->ctrl && !stroke->alt && !stroke->shift && stroke->key == VK_ESCAPE) {
+        return InjectSysCommand(SC_TASKLIST);
+    }
     if (stroke->key == SCREEN_SAVER) return InjectSysCommand(SC_SCREENSAVE);
     for (const InputEvent& event : EventsOf(*stroke)) {
         if (!Queue(event)) return false;

@@ -10,8 +10,8 @@ namespace platform::user {
 namespace {
 
 std::string CheckLive(const WindowManager& windows, HWND hwnd, const char* role) {
-    if (hwnd != 0 && windows.Find(hwnd) == nullptr) return std::string("the ") + role + " names the dead window " + std::to_string(hwnd);
-    return "";
+    if (hwnd == 0 || windows.Find(hwnd) != nullptr) return "";
+    return std::string("the ") + role + " names the dead window " + std::to_string(hwnd);
 }
 
 }  // namespace

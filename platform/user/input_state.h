@@ -5,7 +5,8 @@
 // forgets a window as it is destroyed); `active` is a top-level window; the focus is the active
 // window or one of its descendants, or 0; `ready` names no destroyed window.
 // Elsewhere: turning input into messages (input_resolver.cpp), focus and activation
-// (focus_activation.cpp), the defaults (default_input.cpp), injecting input (input_injection.h).
+// (focus_activation.cpp), the defaults (default_input.cpp), caption drags
+// (input_caption_drag.cpp), injecting input (input_injection.h), the check (input_invariants.cpp).
 #pragma once
 
 #include <deque>

@@ -2,13 +2,13 @@
 // Checks the tree (parent and child links agree, owners are live top-level windows), the
 // top-level z-order (topmost band first, owned windows above their owners and topmost with a
 // topmost owner), class window counts, and that nothing (posted message, timer, DC, dialog
-// record, system menu) names a window that is gone; then the input state's own check.
+// record, system menu) names a window that is gone. These hold at every message; the input
+// state's (input_invariants.cpp) only between steps, since activation moves focus in stages.
 #include <algorithm>
 #include <map>
 #include <string>
 
 #include "platform/user/dialog_table.h"
-#include "platform/user/input_state.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/painting.h"
 #include "platform/user/system_menu.h"
@@ -104,7 +104,7 @@ std::string UserState::CheckInvariants() const {
     for (const auto& [hwnd, menu] : m_menus->ByWindow()) {
         if (wm.Find(hwnd) == nullptr) return "a system menu names the dead " + Named(hwnd);
     }
-    return CheckInputInvariants(*m_input, wm);
+    return "";
 }
 
 }  // namespace platform::user

@@ -44,7 +44,7 @@ public:
     MenuTable& Menus() { return *m_menus; }
     MessageBoxAnswers& Answers() { return *m_answers; }
 
-    // The first broken invariant of the window tree, queue, timers, DCs, dialogs, menus and input,
+    // The first broken invariant of the window tree, queue, timers, DCs, dialogs and menus,
     // or "" when all hold (invariants.cpp).
     std::string CheckInvariants() const;
 

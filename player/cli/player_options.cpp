@@ -208,6 +208,8 @@ scenario commands (one a line, # starts a comment; settings come before start):
   key NAME                        a key: escape, space, enter, a, f1, alt+tab, ctrl+esc, alt+f4...
   wait MS                         run for MS milliseconds
   screenshot FILE                 write the screen as a PNG into the output folder
+  screenshot-at MS FILE           the same, MS milliseconds later, even while a call holds the
+                                  loop (the opening picture's wait during start)
   log NOTE                        a note in the event log
   quit                            end the run
 

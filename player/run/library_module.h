@@ -1,9 +1,9 @@
-// library_module.h: putting the library into the booted machine as the module the viewer loads
-// for a title ("KORIVAN"), with its exports and resources, as Windows loads a DLL from disk.
+// library_module.h: making the library known to the viewer as the extension titles load
+// ("KORIVAN", also written "korivan.dll"), as a DLL lies on disk for Windows to load.
 #pragma once
 
 namespace player {
 
-void LoadLibraryModule();
+void RegisterLibrary();
 
 }  // namespace player

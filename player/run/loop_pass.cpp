@@ -11,8 +11,7 @@ void PassTime(TitleSession& session, std::uint64_t ms) {
     int stalled = 0;  // quit stops in a row with no time passing
     while (clock.NowMs() < end) {
         std::uint64_t before = clock.NowMs();
-        platform::user::LoopEnd how = platform::user::RunFor(end - before);
-        session.EndQuitInstances();
+        platform::user::LoopEnd how = session.Host().RunFor(end - before);
         if (how != platform::user::LoopEnd::Quit) break;
         stalled = clock.NowMs() == before ? stalled + 1 : 0;
         // A quit request that no instance answers would stop the loop at once, again and again:

@@ -27,7 +27,7 @@ std::string DosPathThroughDrives(const platform::MachineConfig& config, const fs
         std::string dos = DriveRoot(letter);
         bool first = true;
         for (const fs::path& part : relative) {
-            if (part == ".") continue;
+            if (part.empty() || part == ".") continue;
             if (!first) dos += '\\';
             dos += part.string();
             first = false;

@@ -7,7 +7,6 @@
 #include "platform/api/user_geometry.h"
 #include "platform/api/user_windows.h"
 #include "platform/user/message_box.h"
-#include "platform/user/message_loop.h"
 #include "platform/user/user_state.h"
 #include "player/input/machine_input.h"
 #include "player/run/window_lookup.h"
@@ -28,7 +27,7 @@ ScenarioRunner::~ScenarioRunner() = default;
 
 RunOutcome ScenarioRunner::Run(const Scenario& scenario) {
     for (const ScenarioCommand& command : scenario.commands) {
-        if (!Carry(command) || m_quit) break;
+        if (!Carry(command) || !m_outcome.ok || m_quit) break;
     }
     return m_outcome;
 }
@@ -58,8 +57,7 @@ bool ScenarioRunner::Boot() {
 
 // Serves everything the last command set going, at the present moment.
 void ScenarioRunner::Settle() {
-    platform::user::RunUntilIdle();
-    m_session->EndQuitInstances();
+    m_session->Host().RunUntilIdle();
 }
 
 bool ScenarioRunner::Carry(const ScenarioCommand& command) {
@@ -145,6 +143,7 @@ bool ScenarioRunner::Carry(const ScenarioCommand& command) {
             if (!m_stage.Pass(*m_session, static_cast<std::uint64_t>(n[0]))) m_quit = true;
             return true;
         case CommandKind::Screenshot: return Screenshot(command);
+        case CommandKind::ScreenshotAt: ScreenshotAt(command); return true;
         default: return true;
     }
 }
@@ -174,6 +173,16 @@ bool ScenarioRunner::Screenshot(const ScenarioCommand& command) {
     if (!m_stage.WriteScreenshot(path)) return Fail(command, "cannot write the screenshot " + path.string());
     m_outcome.screenshots.push_back(path);
     return true;
+}
+
+// On the machine's alarm queue, so that it is taken on time even while a call holds the loop
+// (the opening picture's wait); a failure to write ends the run at the next command.
+void ScenarioRunner::ScreenshotAt(const ScenarioCommand& command) {
+    platform::System& machine = m_session->Machine();
+    std::uint64_t due = machine.GetClock().NowMs() + static_cast<std::uint64_t>(command.numbers[0]);
+    machine.Alarms().At(due, [this, command] {
+        if (m_outcome.ok) Screenshot(command);
+    });
 }
 
 bool CheckScenarioMacros(const Scenario& scenario, const std::string& file, std::string& error) {

@@ -49,6 +49,7 @@ private:
     bool Click(int x, int y, bool right);
     bool ClickItem(const ScenarioCommand& command, bool right);
     bool Screenshot(const ScenarioCommand& command);
+    void ScreenshotAt(const ScenarioCommand& command);
     void Settle();
 
     MachineSettings m_settings;  // the command line's, then the scenario's over them

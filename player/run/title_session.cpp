@@ -9,7 +9,7 @@ namespace player {
 
 TitleSession::TitleSession(std::unique_ptr<platform::Machine> machine, std::string titleFolder)
     : m_machine(std::move(machine)), m_titleFolder(std::move(titleFolder)) {
-    LoadLibraryModule();
+    RegisterLibrary();
     m_host = std::make_unique<viewer::ViewerHost>();
 }
 

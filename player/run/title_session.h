@@ -1,6 +1,6 @@
 // title_session.h: one run's machine with its viewer on a title: the machine booted with the
-// run's settings and clock, the event log written to a file as it grows, the library loaded into
-// KERNEL as the viewer expects to find it, and the viewer's instances.
+// run's settings and clock, the event log written to a file as it grows, the library registered
+// as the extension the viewer loads, and the viewer's instances.
 // Invariants: the viewer goes before the machine it runs on; at most one session lives at a time
 // (the machine is the current one while it lives).
 #pragma once
@@ -32,8 +32,7 @@ public:
     // The first instance still running, or nullptr.
     viewer::ViewerInstance* Main() const { return m_host->Main(); }
     bool Running() const { return Main() != nullptr; }
-    // Ends the instances whose tasks were asked to quit; call after each pass of the loop.
-    void EndQuitInstances() { m_host->EndQuitInstances(); }
+    viewer::ViewerHost& Host() { return *m_host; }
 
     platform::System& Machine() { return m_machine->Get(); }
 

@@ -36,6 +36,7 @@ constexpr Spec kCommands[] = {
     {"key", CommandKind::Key},
     {"wait", CommandKind::Wait},
     {"screenshot", CommandKind::Screenshot},
+    {"screenshot-at", CommandKind::ScreenshotAt},
     {"log", CommandKind::Log},
     {"quit", CommandKind::Quit},
 };
@@ -131,7 +132,8 @@ bool IsSetting(CommandKind kind) {
 
 bool NeedsStart(CommandKind kind) {
     return !IsSetting(kind) && kind != CommandKind::Answer && kind != CommandKind::Start &&
-           kind != CommandKind::Log && kind != CommandKind::Quit && kind != CommandKind::Wait;
+           kind != CommandKind::Log && kind != CommandKind::Quit && kind != CommandKind::Wait &&
+           kind != CommandKind::ScreenshotAt;
 }
 
 }  // namespace
@@ -262,6 +264,16 @@ bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyNam
                     return reader.Fail("screenshot names a file inside the output folder, not \"" + words[0] + "\"");
                 command.texts = words;
                 break;
+            case CommandKind::ScreenshotAt: {
+                if (!expect(2, "milliseconds and a file name")) return false;
+                if (!IsInsideOutputFolder(words[1]))
+                    return reader.Fail("screenshot-at names a file inside the output folder, not \"" + words[1] + "\"");
+                std::string shot = words[1];
+                words.pop_back();
+                if (!numbers(0, 0, WAIT_MAX)) return false;
+                command.texts = {shot};
+                break;
+            }
             case CommandKind::Macro:
             case CommandKind::MacroIn:
             case CommandKind::Log:

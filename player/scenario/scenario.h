@@ -38,6 +38,7 @@ enum class CommandKind {
     Key,             // text: key name
     Wait,            // numbers: milliseconds
     Screenshot,      // text: file
+    ScreenshotAt,    // numbers: milliseconds from now; text: file
     Log,             // text: note
     Quit,
 };

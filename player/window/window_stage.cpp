@@ -49,7 +49,8 @@ std::unique_ptr<WindowStage> WindowStage::Open(int width, int height, int scale,
     return std::unique_ptr<WindowStage>(new WindowStage(std::move(window)));
 }
 
-void WindowStage::Booted(TitleSession&) {
+void WindowStage::Booted(TitleSession& session) {
+    ArmFrameAlarm(session.Machine());
     std::string error;
     std::unique_ptr<SdlAudioOutput> audio = SdlAudioOutput::Open(error);
     if (!audio) {
@@ -57,6 +58,14 @@ void WindowStage::Booted(TitleSession&) {
         return;
     }
     platform::mmsystem::SetAudioOutput(std::move(audio));
+}
+
+void WindowStage::ArmFrameAlarm(platform::System& machine) {
+    machine.Alarms().At(machine.GetClock().NowMs() + FRAME_MS, [this, &machine] {
+        Show();
+        SDL_PumpEvents();  // the person's input waits in SDL's queue for the next frame
+        ArmFrameAlarm(machine);
+    });
 }
 
 bool WindowStage::Pass(TitleSession& session, std::uint64_t ms) {

@@ -2,7 +2,9 @@
 // the person's mouse and keyboard go to the machine, the loop serves what comes, and the screen
 // is shown when it has changed. Sound plays through the computer's audio output (in silence,
 // with a warning, when there is none). Closing the window asks the title, as the viewer's close
-// box would (SC_CLOSE to its main window); the run ends once no instance is left.
+// box would (SC_CLOSE to its main window); the run ends once no instance is left. The screen is
+// also shown from the machine's alarm queue every frame, so that what a call holding the loop
+// draws (the opening picture's four seconds) is seen while it lasts.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +36,7 @@ private:
     void Deliver(TitleSession& session, const WindowEvent& event);
     void Show();
     void UpdatePointer();
+    void ArmFrameAlarm(platform::System& machine);
 
     std::unique_ptr<SdlScreenWindow> m_window;
     std::vector<std::uint32_t> m_pixels;

@@ -19,6 +19,8 @@
 #include "korivan/panels/panel_table.h"
 #include "platform/api/gdi.h"
 #include "platform/api/kernel_memory.h"
+#include "platform/api/kernel_modules.h"
+#include "platform/api/kernel_resources.h"
 #include "platform/api/user.h"
 #include "platform/core/system.h"
 #include "platform/user/message_box.h"
@@ -35,6 +37,27 @@ struct MachineSettings {
     std::vector<std::string> waveDevices = {"Sound Blaster Wave"};
     std::string extraTitle;  // more sections of the title file ([window NAME] ...)
 };
+
+// The colour of pixel (x, y) (from the top) of a "DATA" picture of 4 or 8 bits a pixel.
+inline COLORREF PicturePixel(WORD id, int x, int y) {
+    HMODULE module = GetModuleHandle("KORIVAN");
+    HGLOBAL loaded = LoadResource(module, FindResource(module, MAKEINTRESOURCE(id), "DATA"));
+    const auto* bytes = static_cast<const BYTE*>(LockResource(loaded));
+    if (bytes == nullptr) return CLR_INVALID;
+    DWORD bitsOffset = bytes[10] | bytes[11] << 8 | bytes[12] << 16 | static_cast<DWORD>(bytes[13]) << 24;
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(bytes + 14);
+    int width = info->bmiHeader.biWidth;
+    int height = info->bmiHeader.biHeight;
+    int depth = info->bmiHeader.biBitCount;
+    int stride = ((width * depth + 31) / 32) * 4;
+    const BYTE* row = bytes + bitsOffset + (height - 1 - y) * stride;
+    int index = depth == 8 ? row[x] : (x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F);
+    const RGBQUAD& colour = info->bmiColors[index];
+    COLORREF answer = RGB(colour.rgbRed, colour.rgbGreen, colour.rgbBlue);
+    UnlockResource(loaded);
+    FreeResource(loaded);
+    return answer;
+}
 
 class LibraryFixture : public ::testing::Test {
 protected:

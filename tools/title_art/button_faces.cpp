@@ -19,9 +19,10 @@ struct Bevel {
 constexpr Bevel UP_BEVEL{0.62, 0.40, 0.92, 0.16, 0.76, 0.30};
 constexpr Bevel DOWN_BEVEL{0.30, 0.44, 0.06, 0.80, 0.18, -1.0};
 
-// Pewter sits darker on its ramp so that the light captions keep their contrast on grey.
-constexpr Bevel PEWTER_UP_BEVEL{0.52, 0.34, 0.88, 0.12, 0.70, 0.24};
-constexpr Bevel PEWTER_DOWN_BEVEL{0.24, 0.38, 0.05, 0.74, 0.14, -1.0};
+// Pewter sits low on the grey ramp, a charcoal, so that the light captions and the red one of
+// the video bar both stand out on it.
+constexpr Bevel PEWTER_UP_BEVEL{0.27, 0.19, 0.56, 0.04, 0.42, 0.10};
+constexpr Bevel PEWTER_DOWN_BEVEL{0.12, 0.20, 0.02, 0.46, 0.07, -1.0};
 
 void Ring(Canvas& c, int inset, double lit, double shade, const Ramp& ramp) {
     const int right = c.Width() - 1 - inset;
@@ -40,7 +41,7 @@ void Ring(Canvas& c, int inset, double lit, double shade, const Ramp& ramp) {
 
 Canvas DrawButtonFace(int width, int height, FaceFamily family, FaceState state, FaceShading shading) {
     const TitlePalette& p = Palette();
-    const Ramp& ramp = (family == FaceFamily::Pewter) ? p.grey : p.slate;
+    const Ramp& ramp = (family == FaceFamily::Pewter) ? p.grey : (family == FaceFamily::NightGoldRule) ? p.night : p.slate;
     const bool down = (state == FaceState::Down);
     const Bevel& bevel = (family == FaceFamily::Pewter) ? (down ? PEWTER_DOWN_BEVEL : PEWTER_UP_BEVEL)
                                                         : (down ? DOWN_BEVEL : UP_BEVEL);
@@ -56,7 +57,7 @@ Canvas DrawButtonFace(int width, int height, FaceFamily family, FaceState state,
     c.HLine(0, width - 1, height - 1, outline);
     c.VLine(0, 0, height - 1, outline);
     c.VLine(width - 1, 0, height - 1, outline);
-    if (family == FaceFamily::SlateGoldRule) {
+    if (family == FaceFamily::NightGoldRule) {
         const int shift = down ? 1 : 0;
         c.HLine(5 + shift, width - 6 + shift, height - 5 + shift, p.gold.Step(down ? 10 : 13));
     }

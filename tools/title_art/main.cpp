@@ -34,10 +34,10 @@ constexpr FacePair FACE_PAIRS[] = {
     {314, 120, 30, Depth::Four, FaceFamily::Slate},
     {316, 89, 30, Depth::Four, FaceFamily::Slate},
     {320, 29, 30, Depth::Four, FaceFamily::Slate},
-    {322, 86, 26, Depth::Eight, FaceFamily::SlateGoldRule},
+    {322, 86, 26, Depth::Eight, FaceFamily::NightGoldRule},
     {324, 251, 30, Depth::Four, FaceFamily::Slate},
     {326, 128, 30, Depth::Four, FaceFamily::Slate},
-    {328, 133, 25, Depth::Eight, FaceFamily::SlateGoldRule},
+    {328, 133, 25, Depth::Eight, FaceFamily::NightGoldRule},
     {332, 77, 26, Depth::Eight, FaceFamily::Pewter},
     {334, 125, 30, Depth::Four, FaceFamily::Slate},
 };

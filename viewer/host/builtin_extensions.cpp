@@ -1,6 +1,7 @@
 // builtin_extensions.cpp: the program's table of linked-in libraries.
 #include "viewer/host/builtin_extensions.h"
 
+#include <cassert>
 #include <vector>
 
 #include "viewer/title/title.h"
@@ -25,6 +26,7 @@ std::string_view WithoutDllExtension(std::string_view name) {
 }  // namespace
 
 void RegisterBuiltinExtension(const BuiltinExtension& extension) {
+    assert(extension.image.name != nullptr && "a built-in library needs its module name");
     for (BuiltinExtension& entry : Table()) {
         if (SameName(entry.image.name, extension.image.name)) {
             entry = extension;

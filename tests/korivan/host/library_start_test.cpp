@@ -41,6 +41,24 @@ TEST_F(LibraryStartTest, AnswersViewersMessages) {
     EXPECT_EQ(FindInstanceSlot(ViewerInstanceHandle()), 0);
 }
 
+TEST_F(LibraryStartTest, EveryRoutineIsExportedUnderBothNamesAndRegistered) {
+    EXPECT_TRUE(LogLines("\"ev\":\"error\"").empty()) << "the title registered every routine";
+    HMODULE module = GetModuleHandle("KORIVAN");
+    std::size_t count = 0;
+    const korivan::LibraryRoutine* routines = korivan::LibraryRoutines(count);
+    ASSERT_EQ(count, 9u);
+    for (std::size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(routines[i].name);
+        EXPECT_EQ(GetProcAddress(module, routines[i].name), routines[i].proc);
+        EXPECT_EQ(GetProcAddress(module, routines[i].alias), routines[i].aliasProc);
+    }
+    for (const char* procedure : {"PanelDlg", "DialogTimerProc", "SuperViewerProc", "SuperSecondaryProc",
+                                  "ODBUTTONPROC", "EnumChildProc", "EnumHotSpotsProc", "LDLLHANDLER", "WEP"}) {
+        SCOPED_TRACE(procedure);
+        EXPECT_NE(GetProcAddress(module, procedure), nullptr);
+    }
+}
+
 TEST_F(LibraryStartTest, InitialisingAgainAttachesOnce) {
     ASSERT_EQ(Macro("CP(hwndContext, 7, 0, 0, 1)"), 1);
     HWND panel = Panel(7);

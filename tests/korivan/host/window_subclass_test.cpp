@@ -83,6 +83,7 @@ TEST_F(WindowSubclassTest, SecondaryWindowsCountTheirUsesAndAreReleasedWhenDestr
 
 TEST_F(WindowSubclassTest, SystemCommandsAreSwallowedWhileAFullScreenPanelExists) {
     static const WPARAM commands[] = {SC_NEXTWINDOW, SC_PREVWINDOW, SC_KEYMENU, SC_TASKLIST, SC_SCREENSAVE};
+    NS(InSecondary());  // a secondary window filters once it is subclassed
     ASSERT_EQ(Macro("CP(hwndContext, 3, 0, 0, 1)"), 1);
     Macro("SP(hwndContext, 3, 0, \"\")");
     EXPECT_EQ(SystemCommandAllowed(ViewerInstanceHandle()), 0);
@@ -100,6 +101,20 @@ TEST_F(WindowSubclassTest, SystemCommandsAreSwallowedWhileAFullScreenPanelExists
 
     Macro("RP(hwndContext, 3)");
     EXPECT_EQ(SystemCommandAllowed(ViewerInstanceHandle()), 1);
+}
+
+TEST_F(WindowSubclassTest, EachFullScreenPanelBlocksAndOthersDoNot) {
+    static const struct {
+        int panel;
+        bool blocks;
+    } cases[] = {{3, true}, {28, true}, {29, true}, {33, true}, {7, false}, {9, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.panel);
+        ASSERT_EQ(Macro("CP(hwndContext, " + std::to_string(row.panel) + ", 0, 0, 1)"), 1);
+        EXPECT_EQ(SystemCommandAllowed(ViewerInstanceHandle()), row.blocks ? 0 : 1);
+        if (row.blocks) EXPECT_EQ(SendMessage(Main(), WM_SYSCOMMAND, SC_TASKLIST, 0), 0);
+        Macro("RP(hwndContext, -1)");
+    }
 }
 
 TEST_F(WindowSubclassTest, ClosingTheMainWindowAsksAndNoKeepsItOpen) {

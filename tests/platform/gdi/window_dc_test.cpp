@@ -1,10 +1,12 @@
 // window_dc_test.cpp: device contexts on real windows, as USER hands them out: a window's DC draws
 // only where the window shows (its children and the windows above it cut it), BeginPaint's DC only
-// on the invalid part, and a realisation that changes the system palette reaches every top-level
-// window as WM_PALETTECHANGED naming the realising window.
+// on the invalid part; activation asks the window for its palette (WM_QUERYNEWPALETTE), and a
+// realisation that changes the system palette reaches every top-level window as WM_PALETTECHANGED
+// naming the realising window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "gdi_fixture.h"
@@ -21,11 +23,33 @@ struct Received {
     UINT message;
     WPARAM wParam;
 };
+// Windows told a message, each with the wParam it got, in handle order.
+using Told = std::vector<std::pair<HWND, WPARAM>>;
+Told Sorted(Told told) {
+    std::sort(told.begin(), told.end());
+    return told;
+}
+
 std::vector<Received>* g_received = nullptr;
 RECT g_paintRect{};
+HPALETTE g_windowPalette = 0;  // what the windows realise when asked to, as a title's windows do
+
+// Realises the window palette in the window's DC; the entries it changed.
+UINT RealiseIn(HWND hwnd) {
+    HDC hdc = GetDC(hwnd);
+    HPALETTE previous = SelectPalette(hdc, g_windowPalette, FALSE);
+    UINT changed = RealizePalette(hdc);
+    SelectPalette(hdc, previous, FALSE);
+    ReleaseDC(hwnd, hdc);
+    return changed;
+}
 
 LRESULT RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (g_received != nullptr && message == WM_PALETTECHANGED) g_received->push_back(Received{hwnd, message, wParam});
+    if (message == WM_PALETTECHANGED || message == WM_QUERYNEWPALETTE) {
+        if (g_received != nullptr) g_received->push_back(Received{hwnd, message, wParam});
+        if (message == WM_QUERYNEWPALETTE && g_windowPalette != 0) return RealiseIn(hwnd);
+        return 0;
+    }
     if (message == WM_PAINT) {
         // Fills everything it is given: only the invalid part may take it.
         PAINTSTRUCT ps{};
@@ -60,7 +84,31 @@ protected:
         PatBlt(screen, 0, 0, 640, 480, BLACKNESS);
         ReleaseDC(0, screen);
     }
-    ~WindowDcTest() override { g_received = nullptr; }
+    ~WindowDcTest() override {
+        g_received = nullptr;
+        g_windowPalette = 0;
+    }
+
+    static HPALETTE MakePalette(BYTE green) {
+        std::vector<std::uint8_t> block(4 + 4 * 16);
+        auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
+        lp->palVersion = 0x300;
+        lp->palNumEntries = 16;
+        for (int i = 0; i < 16; ++i) {
+            block[4 + 4 * i] = static_cast<std::uint8_t>(i * 9);
+            block[5 + 4 * i] = green;
+            block[6 + 4 * i] = 5;
+        }
+        return CreatePalette(lp);
+    }
+
+    Told MessagesOf(UINT message) const {
+        Told told;
+        for (const Received& r : received) {
+            if (r.message == message) told.emplace_back(r.hwnd, r.wParam);
+        }
+        return Sorted(told);
+    }
 
     static bool White(int x, int y) { return platform::gdi::ScreenPixelRgb(x, y) == RGB(255, 255, 255); }
 
@@ -114,29 +162,36 @@ TEST_F(WindowDcTest, BeginPaintDrawsOnlyOnTheInvalidPart) {
 }
 
 TEST_F(WindowDcTest, PaletteChangesReachEveryTopLevelWindow) {
-    std::vector<std::uint8_t> block(4 + 4 * 16);
-    auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
-    lp->palVersion = 0x300;
-    lp->palNumEntries = 16;
-    for (int i = 0; i < 16; ++i) {
-        block[4 + 4 * i] = static_cast<std::uint8_t>(i * 9);
-        block[5 + 4 * i] = 77;
-        block[6 + 4 * i] = 5;
-    }
-    HPALETTE palette = CreatePalette(lp);
+    HPALETTE palette = MakePalette(77);
     HDC hdc = GetDC(child);
     HPALETTE previous = SelectPalette(hdc, palette, FALSE);
     EXPECT_EQ(RealizePalette(hdc), 16u);
     EXPECT_EQ(RealizePalette(hdc), 0u);  // no change, no message
     SelectPalette(hdc, previous, FALSE);
     ReleaseDC(child, hdc);
-    std::vector<HWND> told;
-    for (const Received& r : received) {
-        EXPECT_EQ(r.wParam, child);
-        told.push_back(r.hwnd);
-    }
-    EXPECT_EQ(std::count(told.begin(), told.end(), below), 1);
-    EXPECT_EQ(std::count(told.begin(), told.end(), above), 1);
-    EXPECT_EQ(std::count(told.begin(), told.end(), child), 0);  // children are not told
+    // Each top-level window once, naming the window that realised; children are not told.
+    EXPECT_EQ(MessagesOf(WM_PALETTECHANGED), Sorted({{below, child}, {above, child}}));
     EXPECT_TRUE(DeleteObject(palette));
+}
+
+TEST_F(WindowDcTest, ActivationAsksForThePaletteAndOnlyAChangeIsPassedOn) {
+    g_windowPalette = MakePalette(99);
+    const struct {
+        const char* name;
+        HWND activate;
+        Told asked;    // WM_QUERYNEWPALETTE
+        Told changed;  // WM_PALETTECHANGED
+    } steps[] = {
+        {"the first window to realise changes the system palette", below, {{below, 0}},
+         {{below, below}, {above, below}}},
+        {"the next one realises the same colours: nothing changes", above, {{above, 0}}, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        received.clear();
+        SetActiveWindow(step.activate);
+        EXPECT_EQ(MessagesOf(WM_QUERYNEWPALETTE), step.asked);
+        EXPECT_EQ(MessagesOf(WM_PALETTECHANGED), Sorted(step.changed));
+    }
+    EXPECT_TRUE(DeleteObject(g_windowPalette));
 }

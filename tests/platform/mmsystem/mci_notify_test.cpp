@@ -319,6 +319,14 @@ TEST_F(MciNotify, ANotificationAndEveryCommandGoToTheEventLog) {
     EXPECT_NE(lines[2].find(R"("t":1500,"ev":"mci","command":"MM_MCINOTIFY","device":1)"), std::string::npos)
         << lines[2];
     EXPECT_NE(lines[2].find(R"("notify":"MCI_NOTIFY_SUCCESSFUL")"), std::string::npos) << lines[2];
+
+    // A command comes before the notification it caused.
+    ASSERT_EQ(PlayNotify(id, panel, MCI_FROM), 0u);  // from the start again
+    ASSERT_EQ(Command(id, MCI_STOP, MCI_WAIT), 0u);
+    lines = mm.Events("mci");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_NE(lines[4].find(R"("command":"MCI_STOP")"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[5].find(R"("notify":"MCI_NOTIFY_ABORTED")"), std::string::npos) << lines[5];
 }
 
 }  // namespace

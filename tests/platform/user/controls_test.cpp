@@ -137,7 +137,20 @@ TEST_F(ControlsTest, ADisabledButtonIsDrawnDisabledAndLeavesTheClickToItsParent)
     const POINT in = Inside();
     InjectClick(in.x, in.y);
     Run();
-    EXPECT_EQ(recorder.seen, (std::vector<Seen>{{parent, WM_LBUTTONDOWN, MK_LBUTTON, Point(BUTTON_X + 10, BUTTON_Y + 10)}}));
+    const std::vector<Seen> expected = {{parent, WM_LBUTTONDOWN, MK_LBUTTON, Point(BUTTON_X + 10, BUTTON_Y + 10)}};
+    EXPECT_EQ(recorder.seen, expected);
+}
+
+TEST_F(ControlsTest, TheSpaceBarPressesTheFocusedButton) {
+    SetFocus(button);
+    Run();
+    Record({WM_COMMAND});
+    platform::user::InjectKey("space");
+    Run();
+    const std::vector<std::pair<UINT, UINT>> expected = {{ODA_SELECT, ODS_SELECTED | ODS_FOCUS},
+                                                         {ODA_SELECT, ODS_FOCUS}};
+    EXPECT_EQ(Drawn(), expected);
+    EXPECT_EQ(recorder.seen.size(), 1u);
 }
 
 TEST_F(ControlsTest, LosingTheFocusMidPressCancelsTheClick) {

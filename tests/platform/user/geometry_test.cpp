@@ -53,8 +53,10 @@ TEST_F(GeometryTest, SetWindowPosFlagsKeepWhatTheySay) {
 
 TEST_F(GeometryTest, AWindowPosChangingHandlerThatAddsNoMoveKeepsTheWindowInPlace) {
     HWND w = Make(WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, {30, 40, 330, 240});
-    hook = [](const Seen& s) -> std::optional<LRESULT> {
+    UINT changedFlags = 0;  // what WM_WINDOWPOSCHANGED reports, as a subclass reads it
+    hook = [&](const Seen& s) -> std::optional<LRESULT> {
         if (s.message == WM_WINDOWPOSCHANGING) reinterpret_cast<WINDOWPOS*>(s.lParam)->flags |= SWP_NOMOVE;
+        if (s.message == WM_WINDOWPOSCHANGED) changedFlags = reinterpret_cast<const WINDOWPOS*>(s.lParam)->flags;
         return std::nullopt;
     };
     seen.clear();
@@ -64,8 +66,8 @@ TEST_F(GeometryTest, AWindowPosChangingHandlerThatAddsNoMoveKeepsTheWindowInPlac
     EXPECT_TRUE(SameRect(WindowRectOf(w), {30, 40, 330, 240}));
     EXPECT_TRUE(Of(WM_MOVE).empty());
     EXPECT_EQ(Events("window").size(), eventsBefore);  // no `move` event either
-    const auto* changed = reinterpret_cast<const WINDOWPOS*>(Of(WM_WINDOWPOSCHANGED).at(0).lParam);
-    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(Of(WM_WINDOWPOSCHANGED).size(), 1u);
+    EXPECT_NE(changedFlags & SWP_NOMOVE, 0);
 
     // The handler may still let a size through while it keeps the position.
     SetWindowPos(w, 0, 200, 200, 100, 50, SWP_NOZORDER);
@@ -128,6 +130,16 @@ TEST_F(GeometryTest, RaisingAWindowActivatesItUnlessToldNotTo) {
     SetWindowPos(b, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetWindowPos(a, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_EQ(GetActiveWindow(), a);
+}
+
+TEST_F(GeometryTest, CoordinatesBeyondSixteenBitsAreClampedNotWrapped) {
+    HWND w = Make(WS_POPUP, {0, 0, 10, 10});
+    SetWindowPos(w, 0, 40000, -40000, 70000, 5, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT r = WindowRectOf(w);
+    EXPECT_EQ(r.left, 32767);
+    EXPECT_EQ(r.top, -32768);
+    EXPECT_GE(r.right, r.left);
+    EXPECT_GE(r.bottom, r.top);
 }
 
 TEST_F(GeometryTest, FrameChangedRecomputesTheClientFromTheNewStyle) {

@@ -132,7 +132,9 @@ protected:
         GetWindowRect(hwnd, &r);
         return r;
     }
-    static DWORD Point(int x, int y) { return static_cast<DWORD>(MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y))); }
+    static DWORD Point(int x, int y) {
+        return static_cast<DWORD>(MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
+    }
 
     std::size_t LogCount(const std::string& text) const {
         std::size_t n = 0;

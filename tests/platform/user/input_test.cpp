@@ -18,7 +18,13 @@ using platform::user::InjectKey;
 using platform::user::InjectMouseMove;
 using platform::user::InjectSysCommand;
 
-class InputTest : public InputFixture {};
+class InputTest : public InputFixture {
+protected:
+    // What a window must be to be active: shown, enabled, and top-level without an owner here.
+    static bool CanActivateForTest(HWND hwnd) {
+        return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd) && GetParent(hwnd) == 0;
+    }
+};
 
 TEST_F(InputTest, PostedButtonDownArrivesAfterTheCurrentMessageAndBeforeInput) {
     HWND hwnd = TopLevel(100, 100);
@@ -97,8 +103,10 @@ TEST_F(InputTest, TheCaptureTakesTheMouseEverywhereUntilReleased) {
     ASSERT_EQ(recorder.seen.size(), 1u);
     EXPECT_EQ(recorder.seen[0].hwnd, other);
 
-    // A destroyed window loses the capture.
+    // A handle that is no window leaves the capture alone; a destroyed window loses it.
     SetCapture(other);
+    EXPECT_EQ(SetCapture(0x7777), 0);
+    EXPECT_EQ(GetCapture(), other);
     DestroyWindow(other);
     EXPECT_EQ(GetCapture(), 0);
 }
@@ -339,6 +347,46 @@ TEST_F(InputTest, ActivationAndFocusMessagesComeInWindowsOrder) {
     ShowWindow(b, SW_HIDE);
     EXPECT_EQ(SetActiveWindow(b), 0);
     EXPECT_EQ(GetActiveWindow(), a);
+}
+
+// Procedures may act on the windows while they are told of the activation; the state holds.
+TEST_F(InputTest, ActivationSurvivesWindowsThatActInTheirOwnActivationMessages) {
+    enum class Act { DestroyLosing, DestroyGaining, ReactivateLosing };
+    static const struct {
+        const char* name;
+        UINT message;
+        Act act;
+        bool losingLives;
+        bool gainingLives;
+    } cases[] = {
+        {"the losing window destroys itself", WM_NCACTIVATE, Act::DestroyLosing, false, true},
+        {"the gaining window destroys itself", WM_ACTIVATE, Act::DestroyGaining, true, false},
+        {"the losing window asks to stay active", WM_ACTIVATE, Act::ReactivateLosing, true, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        HWND gaining = TopLevel(300, 200);
+        HWND losing = TopLevel(10, 10);
+        Run();
+        ASSERT_EQ(GetActiveWindow(), losing);
+        recorder.handlers[row.message] = [&](HWND h, UINT, WPARAM active, LPARAM) -> std::optional<LRESULT> {
+            if (row.act == Act::DestroyLosing && h == losing && active == 0) DestroyWindow(h);
+            if (row.act == Act::DestroyGaining && h == gaining && active != 0) DestroyWindow(h);
+            if (row.act == Act::ReactivateLosing && h == losing && active == WA_INACTIVE) SetActiveWindow(h);
+            return std::nullopt;
+        };
+        SetActiveWindow(gaining);
+        Run();
+        recorder.handlers.clear();
+        EXPECT_EQ(IsWindow(losing) != FALSE, row.losingLives);
+        EXPECT_EQ(IsWindow(gaining) != FALSE, row.gainingLives);
+        const HWND active = GetActiveWindow();
+        EXPECT_TRUE(active == 0 || CanActivateForTest(active));
+        DestroyWindow(losing);
+        DestroyWindow(gaining);
+        Run();
+        EXPECT_EQ(GetActiveWindow(), 0);
+    }
 }
 
 TEST_F(InputTest, WhenTheActiveWindowGoesItsOwnerIsActivated) {

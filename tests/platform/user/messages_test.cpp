@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "platform/api/kernel_tasks.h"
 #include "tests/platform/user/user_fixture.h"
 
 namespace user_test {
@@ -101,6 +100,25 @@ TEST_F(MessagesTest, TheLoopServesPostedMessagesThenPaintThenTimers) {
         if (s.message == WM_USER || s.message == WM_PAINT || s.message == WM_TIMER) order.push_back(s.message);
     }
     EXPECT_EQ(order, (std::vector<UINT>{WM_USER, WM_PAINT, WM_TIMER}));
+}
+
+TEST_F(MessagesTest, RunawaySendingAndPostingAreRefusedNotFatal) {
+    // Two procedures sending to each other for ever end in a logged refusal, not a blown stack.
+    hook = [&](const Seen& s) -> std::optional<LRESULT> {
+        if (s.message == WM_USER) return SendMessage(s.hwnd == window ? other : window, WM_USER, 0, 0) + 1;
+        return std::nullopt;
+    };
+    EXPECT_GT(SendMessage(window, WM_USER, 0, 0), 0);
+    EXPECT_TRUE(HasError("nested"));
+    hook = nullptr;
+
+    // The queue is bounded.
+    BOOL posted = TRUE;
+    int count = 0;
+    for (; posted && count < 20000; ++count) posted = PostMessage(window, WM_USER + 1, 0, 0);
+    EXPECT_EQ(posted, FALSE);
+    EXPECT_LT(count, 20000);
+    EXPECT_TRUE(HasError("queue is full"));
 }
 
 TEST_F(MessagesTest, MessagesPostedToAWindowThatGoesAreNeverDelivered) {

@@ -153,6 +153,7 @@ TEST_F(PaintingTest, UncoveringPartOfAWindowRepaintsOnlyThatWindow) {
     ASSERT_EQ(Of(WM_PAINT, window).size(), 1u);
     EXPECT_TRUE(SameRect(painted.at(0).rcPaint, {20, 10, 50, 40}));
     EXPECT_EQ(platform::gdi::ScreenPixelRgb(130, 120), RED);
+    EXPECT_EQ(platform::gdi::ScreenPixelRgb(180, 180), GetSysColor(COLOR_BACKGROUND));  // the desktop again
 }
 
 }  // namespace

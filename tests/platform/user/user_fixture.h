@@ -14,6 +14,7 @@
 #include "platform/api/user.h"
 #include "platform/core/event_log.h"
 #include "platform/core/system.h"
+#include "platform/user/input_state.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/user_state.h"
 #include "tests/support/test_module.h"
@@ -71,7 +72,9 @@ protected:
     }
 
     ~UserTest() override {
-        EXPECT_EQ(platform::user::User().CheckInvariants(), "");
+        platform::user::UserState& user = platform::user::User();
+        EXPECT_EQ(user.CheckInvariants(), "");
+        EXPECT_EQ(platform::user::CheckInputInvariants(user.Input(), user.Windows()), "");
         current = nullptr;
     }
 

@@ -36,8 +36,9 @@ TEST(Scenario, ReadsEveryCommandWithItsWords) {
         "wait 4000\n"
         "screenshot shots/main.png\n"
         "log   opening shown \n"
-        "quit\n");
-    ASSERT_EQ(s.commands.size(), 16u);
+        "quit\n"
+        "screenshot-at 1000 opening.png\n");
+    ASSERT_EQ(s.commands.size(), 17u);
     EXPECT_EQ(s.commands[0].texts, std::vector<std::string>{"truecolor"});
     EXPECT_EQ(s.commands[2].texts, (std::vector<std::string>{"Sound Driver for PC-Speaker", "SB \"Pro\""}));
     EXPECT_FALSE(s.commands[3].flag);
@@ -49,6 +50,8 @@ TEST(Scenario, ReadsEveryCommandWithItsWords) {
     EXPECT_EQ(s.commands[10].numbers, (std::vector<std::int64_t>{1007, 256}));
     EXPECT_EQ(s.commands[12].numbers[0], 4000);
     EXPECT_EQ(s.commands[14].texts[0], "opening shown");
+    EXPECT_EQ(s.commands[16].numbers, std::vector<std::int64_t>{1000});
+    EXPECT_EQ(s.commands[16].texts, std::vector<std::string>{"opening.png"});
 }
 
 TEST(Scenario, NoWaveDevicesAndAnEmptyScenario) {
@@ -83,6 +86,8 @@ TEST(Scenario, MistakesAreReportedWithFileAndLine) {
         {"macro-in without text", "start\nmacro-in Glossary\n", "tour.scn:2: macro-in needs a window name and a text"},
         {"screenshot outside", "start\nscreenshot ../x.png\n", "tour.scn:2: screenshot names a file inside"},
         {"absolute screenshot", "start\nscreenshot /tmp/x.png\n", "tour.scn:2: screenshot names a file inside"},
+        {"timed screenshot outside", "screenshot-at 10 ../x.png\n", "tour.scn:1: screenshot-at names a file inside"},
+        {"timed screenshot without time", "screenshot-at x.png\n", "tour.scn:1: screenshot-at takes milliseconds"},
         {"item id too big", "start\nclick-item 70000 1\n", "tour.scn:2: number 70000 out of range 0..65535"},
     };
     for (const auto& row : cases) {

@@ -179,6 +179,10 @@ TEST_F(ViewerInstanceTest, SecondaryWindowsAreNamedPlacedAndRunMacros) {
     instance->RunMacro(R"(AllKinds(hwndContext, 0, 0, 0, "", "", ""))", "notes", viewer::MacroSource::Scenario);
     EXPECT_EQ(g_library.window, topic);
     EXPECT_NE(LastEvent("macro").find(R"("from":"scenario","result":65534)"), std::string::npos);
+    // A topic shown in it runs its entry macros there too.
+    g_library.window = 0;
+    instance->RunMacro("JumpId(`intro')", "notes", viewer::MacroSource::Scenario);
+    EXPECT_EQ(g_library.window, topic);
 
     // Opening it again with a placement moves the same window; an undefined one needs a placement.
     viewer::WindowPlacement at{100, 120, 200, 150};
