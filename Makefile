@@ -25,6 +25,7 @@ bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	@set -e; for b in build/bench/bin/*_bench; do [ -x "$$b" ] || continue; "$$b"; done
+	build/bin/korivan-bench
 
 clean:
 	rm -rf build

@@ -121,7 +121,9 @@ void DrawFrame(const Window& w, bool active) {
         DeleteObject(fill);
         SetBkMode(hdc, TRANSPARENT);
         SetTextColor(hdc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-        DrawText(hdc, title.c_str(), static_cast<int>(title.size()), &caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        // A caption is shown as it stands: '&' marks no mnemonic there ("Vellum & Quill").
+        DrawText(hdc, title.c_str(), static_cast<int>(title.size()), &caption,
+                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     DeleteObject(line);
     DeleteObject(band);

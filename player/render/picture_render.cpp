@@ -100,7 +100,7 @@ int RenderPicture(const std::filesystem::path& picture, const std::filesystem::p
         result = 1;
     } else if (!platform::gdi::WriteScreenshotPng(outPng)) {
         message = "The screenshot " + outPng.string() + " could not be written.";
-        result = 2;
+        result = 1;
     }
 
     SetPanelInstanceFinder(nullptr);

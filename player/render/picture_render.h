@@ -11,8 +11,8 @@
 namespace player {
 
 // 0 the screenshot was written; 1 the picture was refused, with the library's own message
-// ("The bitmap file %s could not be loaded and displayed.") in `message`; 2 the PNG could not
-// be written, with a message saying so. The picture is read as C:\NAME with drive C: mapped
+// ("The bitmap file %s could not be loaded and displayed.", the name as given) in `message`, or
+// the PNG could not be written, with a message saying so. The picture is read as C:\NAME with drive C: mapped
 // to its folder; a name ending in .BMP or .GIF, in any case, picks the reader.
 int RenderPicture(const std::filesystem::path& picture, const std::filesystem::path& outPng,
                   platform::DisplayMode display, std::string& message);

@@ -133,5 +133,23 @@ TEST_F(LibraryStartTest, DetachingWithOpenPanelsRemovesThemAndRestoresTheWindow)
     EXPECT_EQ(Library().attachedCount, 0) << "a stray detach does not count";
 }
 
+TEST_F(LibraryStartTest, AttachSetsTheConfigurationWithSoundOnAMachineWithAWaveDevice) {
+    EXPECT_EQ(InstanceSlot().mciConfigFlags, 0x001A);
+    EXPECT_EQ(InstanceSlot().mainMoveAllowed, 1);
+}
+
+class SilentMachineTest : public LibraryFixture {
+protected:
+    void SetUp() override {
+        MachineSettings settings;
+        settings.waveDevices = {};
+        Boot(settings);
+    }
+};
+
+TEST_F(SilentMachineTest, AttachClearsTheSoundBitWithoutAnyWaveDevice) {
+    EXPECT_EQ(InstanceSlot().mciConfigFlags, 0x0012);
+}
+
 }  // namespace
 }  // namespace korivantest

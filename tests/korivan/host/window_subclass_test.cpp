@@ -103,17 +103,32 @@ TEST_F(WindowSubclassTest, SystemCommandsAreSwallowedWhileAFullScreenPanelExists
     EXPECT_EQ(SystemCommandAllowed(ViewerInstanceHandle()), 1);
 }
 
+// Panels 29 and 33 hold the video window, whose class comes with video playback; the shows
+// that make them enter them in the panel table themselves, as this test does with a stand-in.
 TEST_F(WindowSubclassTest, EachFullScreenPanelBlocksAndOthersDoNot) {
     static const struct {
         int panel;
         bool blocks;
-    } cases[] = {{3, true}, {28, true}, {29, true}, {33, true}, {7, false}, {9, false}};
+        bool made;  // created from its template; else entered in the table
+    } cases[] = {{3, true, true}, {28, true, true}, {29, true, false}, {33, true, false}, {7, false, true},
+                 {9, false, true}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.panel);
-        ASSERT_EQ(Macro("CP(hwndContext, " + std::to_string(row.panel) + ", 0, 0, 1)"), 1);
+        HWND standIn = 0;
+        if (row.made) {
+            ASSERT_EQ(Macro("CP(hwndContext, " + std::to_string(row.panel) + ", 0, 0, 1)"), 1);
+        } else {
+            standIn = CreateWindow("Static", "", WS_POPUP, 0, 0, 640, 480, Main(), 0, ViewerInstanceHandle(), nullptr);
+            RegisterPanelWindow(ViewerInstanceHandle(), row.panel, standIn);
+        }
         EXPECT_EQ(SystemCommandAllowed(ViewerInstanceHandle()), row.blocks ? 0 : 1);
         if (row.blocks) EXPECT_EQ(SendMessage(Main(), WM_SYSCOMMAND, SC_TASKLIST, 0), 0);
+        if (standIn != 0) {
+            ClearPanelWindow(ViewerInstanceHandle(), static_cast<WORD>(1000 + row.panel));
+            DestroyWindow(standIn);
+        }
         Macro("RP(hwndContext, -1)");
+        EXPECT_EQ(SystemCommandAllowed(ViewerInstanceHandle()), 1);
     }
 }
 

@@ -39,17 +39,19 @@ TEST_F(PanelDialogTest, PageWithoutItsPictureIsFilledWithThePanelColour) {
     EXPECT_EQ(LogLinesSince(mark, "LOW MEMORY WARNING").size(), 1u);
 }
 
+// The tile is laid over the panel as it is told it is being hidden (WM_SHOWWINDOW, sent before
+// the window goes; what shows once it has gone is the windows beneath, repainted).
 TEST_F(PanelDialogTest, HidingAPanelCoversItWithItsTile) {
     ASSERT_EQ(Macro("CP(hwndContext, 3, 0, 0, 1)"), 1);
     Macro("SP(hwndContext, 3, 0, \"\")");
     Wait(100);
     HWND panel = Panel(3);
-    POINT origin{0, 0};
-    ClientToScreen(panel, &origin);
-    Macro("HP(hwndContext, 3)");
-    // Tile 330 is 68 x 95: the pixel at (70, 100) of the panel is the tile's (2, 5).
-    COLORREF tileAt25 = PicturePixel(330, 2, 5);
-    EXPECT_EQ(platform::gdi::ScreenPixelRgb(origin.x + 70, origin.y + 100), tileAt25);
+    ASSERT_EQ(PanelPixel(panel, 70, 100), RGB(101, 101, 101));
+    SendMessage(panel, WM_SHOWWINDOW, FALSE, 0);
+    // Tile 330 is 68 x 95, laid from the client origin: panel pixel (70, 100) is its (2, 5).
+    EXPECT_EQ(PanelPixel(panel, 70, 100), PicturePixel(330, 2, 5));
+    EXPECT_EQ(PanelPixel(panel, 3, 4), PicturePixel(330, 3, 4));
+    EXPECT_EQ(PanelPixel(panel, 140, 195), PicturePixel(330, 4, 5));
 }
 
 TEST_F(PanelDialogTest, TeardownClearsTheEntryAndFreesTheRecord) {

@@ -14,8 +14,8 @@
 
 #include "korivan/host/library_state.h"
 #include "platform/kernel/global_memory.h"
-#include "picture_fixture.h"
-#include "support/temp_folder.h"
+#include "tests/korivan/pictures/picture_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

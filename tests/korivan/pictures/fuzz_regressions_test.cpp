@@ -10,8 +10,9 @@
 #include "korivan/pictures/bmp_renderer.h"
 #include "korivan/pictures/gif_bitmap.h"
 #include "korivan/pictures/gif_renderer.h"
-#include "picture_fixture.h"
-#include "support/temp_folder.h"
+#include "platform/api/kernel_memory.h"
+#include "tests/korivan/pictures/picture_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

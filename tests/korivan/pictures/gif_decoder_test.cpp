@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "decoded_gif.h"
-#include "gif_builder.h"
+#include "tests/korivan/pictures/decoded_gif.h"
+#include "tests/korivan/pictures/gif_builder.h"
 #include "korivan/host/library_state.h"
 #include "korivan/pictures/gif_reader.h"
 #include "korivan/pictures/gif_renderer.h"
-#include "picture_fixture.h"
-#include "support/temp_folder.h"
+#include "tests/korivan/pictures/picture_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -158,3 +158,32 @@ TEST_F(PaintingTest, UncoveringPartOfAWindowRepaintsOnlyThatWindow) {
 
 }  // namespace
 }  // namespace user_test
+
+namespace user_test {
+namespace {
+
+// Pixels of the caption text colour in the caption strip of a captioned window titled `title`.
+int CaptionInk(HINSTANCE module, const char* title) {
+    HWND hwnd = CreateWindow(RECORDER, title, WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0, 300, 100, 0, 0, module,
+                             nullptr);
+    platform::user::RunUntilIdle();
+    RECT frame{};
+    GetWindowRect(hwnd, &frame);
+    COLORREF ink = GetSysColor(COLOR_CAPTIONTEXT);
+    int count = 0;
+    for (int y = frame.top; y < frame.top + GetSystemMetrics(SM_CYCAPTION); ++y)
+        for (int x = frame.left; x < frame.right; ++x) count += platform::gdi::ScreenPixelRgb(x, y) == ink ? 1 : 0;
+    DestroyWindow(hwnd);
+    return count;
+}
+
+TEST_F(UserTest, ACaptionShowsItsAmpersandsAsTheyStand) {
+    // With mnemonic prefixes "&&&&" would show two ampersands; a caption shows all four.
+    int two = CaptionInk(module, "&&");
+    int four = CaptionInk(module, "&&&&");
+    EXPECT_GT(two, 0);
+    EXPECT_GT(four, two * 3 / 2);
+}
+
+}  // namespace
+}  // namespace user_test

@@ -4,38 +4,27 @@
 #include "player/render/picture_render.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
-#include "support/temp_folder.h"
+#include "tests/support/png_image.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using platform::DisplayMode;
 
-struct Png {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;
+struct Png : testsupport::RgbImage {
     std::uint32_t Pixel(int x, int y) const {
         const std::uint8_t* p = &rgb[3 * (static_cast<std::size_t>(y) * width + x)];
         return (p[0] << 16) | (p[1] << 8) | p[2];
     }
 };
 
-bool ReadPng(const std::filesystem::path& file, Png& out) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return false;
-    image.format = PNG_FORMAT_RGB;
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.rgb.resize(PNG_IMAGE_SIZE(image));
-    return png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr) != 0;
-}
+bool ReadPng(const std::filesystem::path& file, Png& out) { return testsupport::ReadPngAsRgb(file, out); }
 
 std::filesystem::path CopyFromCorpus(const testsupport::TempFolder& folder, const char* from, const char* to) {
     std::filesystem::path target = folder / to;
@@ -120,7 +109,7 @@ TEST(RenderPicture, UnwritableOutputIsReported) {
     testsupport::TempFolder folder;
     std::filesystem::path picture = CopyFromCorpus(folder, "bmp/good/pal4.bmp", "pal4.bmp");
     std::string message;
-    EXPECT_EQ(player::RenderPicture(picture, folder / "no/such/folder/out.png", DisplayMode::TrueColor, message), 2);
+    EXPECT_EQ(player::RenderPicture(picture, folder / "no/such/folder/out.png", DisplayMode::TrueColor, message), 1);
     EXPECT_NE(message.find("out.png"), std::string::npos);
 }
 

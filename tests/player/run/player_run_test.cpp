@@ -1,0 +1,108 @@
+// player_run_test.cpp: whole runs of the player, as `korivan-player` makes them: the exit
+// statuses and messages of mistakes, and the demo title's tour giving the same files every time.
+#include "player/run/player_run.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "tests/support/png_image.h"
+#include "tests/support/temp_folder.h"
+
+namespace player {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+RunResult RunWith(const PlayerOptions& options) {
+    std::ostringstream out;
+    std::ostringstream err;
+    int status = RunPlayer(options, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(PlayerRun, MistakesFoundBeforeRunningExitWithStatus2AndFileLine) {
+    testsupport::TempFolder folder;
+    struct Case {
+        const char* name;
+        const char* scenario;  // nullptr: the scenario file does not exist
+        const char* message;
+    } cases[] = {
+        {"unknown command", "start\njump 3\n", ":2: unknown command \"jump\""},
+        {"macro that does not parse", "start\nmacro CP(hwndContext, 7\n", ":2: the macro does not parse"},
+        {"unknown key", "start\nkey alt+hyper\n", ":2: unknown key \"alt+hyper\""},
+        {"missing scenario", nullptr, "cannot read the scenario"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerOptions options;
+        options.scenario = c.scenario ? folder.Write(std::string(c.name) + ".scn", c.scenario) : folder / "none.scn";
+        options.out = folder / c.name;
+        RunResult result = RunWith(options);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_FALSE(fs::exists(options.out / "events.jsonl")) << "nothing may run";
+    }
+}
+
+TEST(PlayerRun, AFolderWithoutATitleIsRefusedBeforeRunning) {
+    testsupport::TempFolder folder;
+    PlayerOptions options;
+    options.title = folder.MakeFolder("empty");
+    options.out = folder / "out";
+    RunResult result = RunWith(options);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("no title in"), std::string::npos) << result.err;
+}
+
+TEST(PlayerRun, WhatOnlyRunningTellsExitsWithStatus1AndFileLine) {
+    testsupport::TempFolder folder;
+    PlayerOptions options;
+    options.scenario = folder.Write("late.scn", "start\nclick-item 1042 256\nscreenshot never.png\n");
+    options.out = folder / "out";
+    RunResult result = RunWith(options);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("late.scn:2: no window made from dialog template 1042"), std::string::npos)
+        << result.err;
+    EXPECT_FALSE(fs::exists(options.out / "never.png"));
+}
+
+TEST(PlayerRun, TheDemoTourGivesTheSameFilesEveryTime) {
+    testsupport::TempFolder folder;
+    PlayerOptions first;
+    first.out = folder / "first";
+    PlayerOptions second;
+    second.out = folder / "second";
+    RunResult a = RunWith(first);
+    RunResult b = RunWith(second);
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    EXPECT_NE(a.out.find("screenshots and the event log in"), std::string::npos) << a.out;
+
+    std::string events = ReadFile(first.out / "events.jsonl");
+    EXPECT_FALSE(events.empty());
+    EXPECT_EQ(events, ReadFile(second.out / "events.jsonl"));
+    int shots = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(first.out)) {
+        if (entry.path().extension() != ".png") continue;
+        ++shots;
+        EXPECT_EQ(ReadFile(entry.path()), ReadFile(second.out / entry.path().filename())) << entry.path();
+    }
+    EXPECT_GE(shots, 3);
+}
+
+}  // namespace
+}  // namespace player
