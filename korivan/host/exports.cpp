@@ -14,6 +14,8 @@
 #include "korivan/panels/panel_lists.h"
 #include "korivan/panels/panel_timers.h"
 #include "korivan/resources/library_resources.h"
+#include "korivan/sound/flags.h"
+#include "korivan/sound/sound_playback.h"
 
 namespace korivan {
 
@@ -32,6 +34,11 @@ const LibraryRoutine ROUTINES[] = {
     {"KRVREMOVEPANELWSTR", "RPWS", "u=US", AsFarProc(&KRVREMOVEPANELWSTR), AsFarProc(&RPWS)},
     {"KRVSETPANELPOSITION", "SPP", "u=Uuiiu", AsFarProc(&KRVSETPANELPOSITION), AsFarProc(&SPP)},
     {"KRVNOTIFYSEC", "NS", "u=U", AsFarProc(&KRVNOTIFYSEC), AsFarProc(&NS)},
+    {"KRVPLAYSOUND", "PS", "u=UUUSSSu", AsFarProc(&KRVPLAYSOUND), AsFarProc(&PS)},
+    {"KRVKILLANDPLAYMCISOUND", "KP", "u=US", AsFarProc(&KRVKILLANDPLAYMCISOUND), AsFarProc(&KP)},
+    {"KRVSAVEFLAGWITHCMD", "SFWC", "u=USS", AsFarProc(&KRVSAVEFLAGWITHCMD), AsFarProc(&SFWC)},
+    {"KRVDELETEFLAG", "DF", "u=US", AsFarProc(&KRVDELETEFLAG), AsFarProc(&DF)},
+    {"KRVISFLAG", "IF", "u=US", AsFarProc(&KRVISFLAG), AsFarProc(&IF)},
 };
 
 // Reached through GetProcAddress by the library itself (and by Viewer for the last two).

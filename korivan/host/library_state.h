@@ -16,6 +16,7 @@ constexpr int CURSOR_CACHE_FIRST_ID = 400;      // cursors 400..402
 constexpr int CURSOR_CACHE_SIZE = 3;
 constexpr int SECONDARY_TABLE_SIZE = 6;
 constexpr int FLAG_ATOM_COUNT = 20;
+constexpr int LAST_SOUND_SIZE = 128;            // a sound name: 127 characters and the zero
 
 // The palette value a video device reports when it has none: never a handle, never deleted.
 constexpr HPALETTE NO_PALETTE_TO_REALISE = 0xFFFF;
@@ -54,6 +55,11 @@ struct LibraryState {
     WNDPROC buttonBaseProc;
     LONG layoutScaleX;
     LONG layoutScaleY;
+    // The sound-device probe runs once per library lifetime (sound/wave_devices.h).
+    WORD waveProbeDone;
+    WORD realWaveDevice;
+    // The sound the last kill-and-play started, stopped by the next one (sound/sound_playback.h).
+    char lastMciSound[LAST_SOUND_SIZE];
 };
 
 struct PanelTableEntry {

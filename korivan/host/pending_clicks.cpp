@@ -9,9 +9,12 @@ constexpr int MAX_FLUSHED_CLICKS = 100;
 
 }  // namespace
 
-void FlushPendingClicks() {
+BOOL FlushPendingClicks() {
     MSG message{};
+    BOOL removed = FALSE;
     for (int i = 0; i < MAX_FLUSHED_CLICKS; ++i) {
-        if (!PeekMessage(&message, 0, WM_LBUTTONDOWN, WM_LBUTTONUP, PM_REMOVE | PM_NOYIELD)) return;
+        removed = PeekMessage(&message, 0, WM_LBUTTONDOWN, WM_LBUTTONUP, PM_REMOVE | PM_NOYIELD);
+        if (!removed) break;
     }
+    return removed;
 }

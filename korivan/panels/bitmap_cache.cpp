@@ -29,7 +29,7 @@ RECT AcquireBitmap(HWND window, INT id) {
     SelectedPalette selected = SelectPaletteForDrawing(dc, Library().libraryPalette);
     HBITMAP bitmap = CreateCompatibleBitmap(dc, picture.width, picture.height);
     if (bitmap != 0)
-        SetDIBits(dc, bitmap, 0, static_cast<UINT>(picture.height), picture.bits, picture.info, DIB_RGB_COLORS);
+        SetDIBits(dc, bitmap, 0, static_cast<UINT>(picture.height), picture.bits, PictureInfo(picture), DIB_RGB_COLORS);
     entry->bitmap = bitmap;
     entry->refCount = bitmap != 0 ? 1 : 0;
     CloseDataPicture(picture);

@@ -13,6 +13,11 @@ constexpr DWORD FILE_HEADER_SIZE = 14;
 constexpr DWORD INFO_HEADER_SIZE = 40;
 constexpr LONG MAX_SIDE = 16384;
 
+DWORD ColourCount(const BITMAPINFOHEADER& header) {
+    if (header.biClrUsed != 0) return header.biClrUsed;
+    return header.biBitCount <= 8 ? (1u << header.biBitCount) : 0u;
+}
+
 // The bytes a DIB of this header needs: its colour table after the header, and its rows.
 bool PictureFits(const BITMAPINFOHEADER& header, DWORD bitsOffset, DWORD size) {
     if (header.biSize != INFO_HEADER_SIZE || header.biWidth <= 0 || header.biWidth > MAX_SIDE) return false;
@@ -20,7 +25,7 @@ bool PictureFits(const BITMAPINFOHEADER& header, DWORD bitsOffset, DWORD size) {
     if (header.biCompression != BI_RGB) return false;
     DWORD bitCount = header.biBitCount;
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24) return false;
-    DWORD colours = header.biClrUsed != 0 ? header.biClrUsed : (bitCount <= 8 ? (1u << bitCount) : 0u);
+    DWORD colours = ColourCount(header);
     if (colours > 256) return false;
     if (FILE_HEADER_SIZE + INFO_HEADER_SIZE + colours * 4 > size) return false;
     DWORD rowBits = 0, stride = 0, rowsBytes = 0, end = 0;
@@ -55,9 +60,14 @@ DataPicture OpenDataPicture(WORD id) {
         FreeResource(loaded);
         return {};
     }
-    INT height = static_cast<INT>(header.biHeight < 0 ? -header.biHeight : header.biHeight);
-    return {loaded, reinterpret_cast<const BITMAPINFO*>(bytes + FILE_HEADER_SIZE), bytes + bitsOffset,
-            static_cast<INT>(header.biWidth), height};
+    DataPicture picture{};
+    picture.loaded = loaded;
+    picture.bits = bytes + bitsOffset;
+    picture.width = static_cast<INT>(header.biWidth);
+    picture.height = static_cast<INT>(header.biHeight < 0 ? -header.biHeight : header.biHeight);
+    picture.info.header = header;
+    platform::base::TakeBytes(cursor, picture.info.colours, ColourCount(header) * sizeof(RGBQUAD));
+    return picture;
 }
 
 void CloseDataPicture(const DataPicture& picture) {

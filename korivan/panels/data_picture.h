@@ -9,11 +9,21 @@
 
 struct DataPicture {
     HGLOBAL loaded;            // 0: not found (or not whole)
-    const BITMAPINFO* info;    // the information header at byte 14
     const void* bits;          // at the file header's bits offset
     INT width;
     INT height;
+    // The information header (at byte 14 of the file, so not aligned for reading in place) and its
+    // colour table, copied out.
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colours[256];
+    } info;
 };
+
+// The copied header and colour table as the DIB calls take them.
+inline const BITMAPINFO* PictureInfo(const DataPicture& picture) {
+    return reinterpret_cast<const BITMAPINFO*>(&picture.info);
+}
 
 // Finds, loads, locks and checks the picture; loaded 0 when any step fails (nothing is kept).
 DataPicture OpenDataPicture(WORD id);

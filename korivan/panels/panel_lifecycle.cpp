@@ -16,7 +16,6 @@
 
 namespace {
 
-
 HWND LowWindow(DWORD window) { return static_cast<HWND>(LOWORD(window)); }
 
 // A position given in 1/1024 of a length: a signed 32-bit product, shifted arithmetically.

@@ -17,7 +17,6 @@
 #include "platform/api/kernel_files.h"
 #include "platform/api/kernel_memory.h"
 #include "platform/base/byte_cursor.h"
-#include "platform/base/checked_size.h"
 
 namespace {
 

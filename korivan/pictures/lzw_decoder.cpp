@@ -12,11 +12,14 @@
 #include "korivan/pictures/lzw_decoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/api/kernel_files.h"
 
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "chunks are read as little-endian words");
 
 constexpr WORD TABLE_ENTRIES = 4096;
 constexpr WORD MAX_CODE_WIDTH = 12;
@@ -101,14 +104,19 @@ void AddEntry(WORD entry, WORD previous, BYTE last) {
     WORD length = lzw.length[previous];
     lzw.length[entry] = static_cast<WORD>(length + 1);
     lzw.first[entry] = lzw.first[previous];
+    // The chunk is built in a register and stored once: a byte store into it followed by the
+    // 8-byte load of the next code would defeat store forwarding. Bytes past a string's end in
+    // its chunk are always 0, so the new byte is or-ed in (byte i of a chunk is bits 8i..8i+7).
+    unsigned long long chunk = last;
     if (length % CHUNK != 0) {
-        std::memcpy(lzw.chunk[entry], lzw.chunk[previous], CHUNK);
-        lzw.chunk[entry][length % CHUNK] = last;
+        unsigned long long previousChunk = 0;
+        std::memcpy(&previousChunk, lzw.chunk[previous], CHUNK);
+        chunk = previousChunk | chunk << (8 * (length % CHUNK));
         lzw.head[entry] = lzw.head[previous];
     } else {
-        lzw.chunk[entry][0] = last;
         lzw.head[entry] = previous;
     }
+    std::memcpy(lzw.chunk[entry], &chunk, CHUNK);
 }
 
 // The decoding loop works on local copies of the state that every code touches: the buffers it

@@ -17,7 +17,7 @@ WORD DrawDataBitmap(HWND window, HDC dc, INT pictureId, POINT destination, POINT
     }
     SelectedPalette selected = SelectCurrentPalette(dc, viewerInstance);
     SetDIBitsToDevice(dc, destination.x, destination.y, picture.width, picture.height, source.x, source.y, 0,
-                      static_cast<UINT>(picture.height), picture.bits, picture.info, DIB_RGB_COLORS);
+                      static_cast<UINT>(picture.height), picture.bits, PictureInfo(picture), DIB_RGB_COLORS);
     CloseDataPicture(picture);
     RestorePalette(selected);
     UnlockPanelRecord(window);

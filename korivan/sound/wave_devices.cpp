@@ -1,8 +1,9 @@
-// wave_devices.cpp: the device probes, asked of MMSYSTEM on every call.
+// wave_devices.cpp: the device probes. Only the real-device probe is remembered: the count is
+// cheap and attach asks it for every instance.
 #include "korivan/sound/wave_devices.h"
 
-#include <cstring>
-
+#include "korivan/host/library_state.h"
+#include "platform/api/kernel_strings.h"
 #include "platform/api/mmsystem_wave.h"
 
 namespace {
@@ -14,12 +15,19 @@ constexpr char PC_SPEAKER_DRIVER[] = "Sound Driver for PC-Speaker";
 WORD HasWaveDevice() { return waveOutGetNumDevs() != 0 ? 1 : 0; }
 
 WORD HasRealWaveDevice() {
+    LibraryState& library = Library();
+    if (library.waveProbeDone != 0) return library.realWaveDevice;
+    library.waveProbeDone = 1;
     UINT count = waveOutGetNumDevs();
     for (UINT device = 0; device < count; ++device) {
         WAVEOUTCAPS caps{};
-        if (waveOutGetDevCaps(device, &caps, sizeof caps) != 0) continue;
+        if (waveOutGetDevCaps(device, &caps, sizeof caps) != MMSYSERR_NOERROR) continue;
+        // The name is the driver's: terminated here so that the comparison stays inside it.
         caps.szPname[sizeof caps.szPname - 1] = '\0';
-        if (std::strcmp(caps.szPname, PC_SPEAKER_DRIVER) != 0) return 1;
+        if (lstrcmp(caps.szPname, PC_SPEAKER_DRIVER) != 0) {
+            library.realWaveDevice = 1;
+            break;
+        }
     }
-    return 0;
+    return library.realWaveDevice;
 }

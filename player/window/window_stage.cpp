@@ -50,7 +50,7 @@ std::unique_ptr<WindowStage> WindowStage::Open(int width, int height, int scale,
 }
 
 void WindowStage::Booted(TitleSession& session) {
-    ArmFrameAlarm(session.Machine());
+    ArmFrameAlarm(session);
     std::string error;
     std::unique_ptr<SdlAudioOutput> audio = SdlAudioOutput::Open(error);
     if (!audio) {
@@ -60,11 +60,14 @@ void WindowStage::Booted(TitleSession& session) {
     platform::mmsystem::SetAudioOutput(std::move(audio));
 }
 
-void WindowStage::ArmFrameAlarm(platform::System& machine) {
-    machine.Alarms().At(machine.GetClock().NowMs() + FRAME_MS, [this, &machine] {
+// Every frame, wherever the loop is (the main loop, a message box's, a call waiting on the
+// clock): the person's input goes into the machine's queue and the screen is shown.
+void WindowStage::ArmFrameAlarm(TitleSession& session) {
+    platform::System& machine = session.Machine();
+    machine.Alarms().At(machine.GetClock().NowMs() + FRAME_MS, [this, &session] {
+        for (const WindowEvent& event : m_window->TakeEvents()) Deliver(session, event);
         Show();
-        SDL_PumpEvents();  // the person's input waits in SDL's queue for the next frame
-        ArmFrameAlarm(machine);
+        ArmFrameAlarm(session);
     });
 }
 
@@ -83,9 +86,7 @@ void WindowStage::RunUntilClosed(TitleSession& session) {
 }
 
 bool WindowStage::Frame(TitleSession& session, std::uint64_t ms) {
-    for (const WindowEvent& event : m_window->TakeEvents()) Deliver(session, event);
     PassTime(session, ms);
-    Show();
     return session.Running();
 }
 

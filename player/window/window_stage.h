@@ -31,12 +31,13 @@ public:
 
 private:
     explicit WindowStage(std::unique_ptr<SdlScreenWindow> window) : m_window(std::move(window)) {}
-    // One frame: input in, the loop for `ms`, the screen out. False once nothing runs.
+    // The loop for `ms` (the frame alarm brings the input and shows the screen). False once
+    // nothing runs.
     bool Frame(TitleSession& session, std::uint64_t ms);
     void Deliver(TitleSession& session, const WindowEvent& event);
     void Show();
     void UpdatePointer();
-    void ArmFrameAlarm(platform::System& machine);
+    void ArmFrameAlarm(TitleSession& session);
 
     std::unique_ptr<SdlScreenWindow> m_window;
     std::vector<std::uint32_t> m_pixels;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,14 +47,17 @@ inline COLORREF PicturePixel(WORD id, int x, int y) {
     const auto* bytes = static_cast<const BYTE*>(LockResource(loaded));
     if (bytes == nullptr) return CLR_INVALID;
     DWORD bitsOffset = bytes[10] | bytes[11] << 8 | bytes[12] << 16 | static_cast<DWORD>(bytes[13]) << 24;
-    const auto* info = reinterpret_cast<const BITMAPINFO*>(bytes + 14);
-    int width = info->bmiHeader.biWidth;
-    int height = info->bmiHeader.biHeight;
-    int depth = info->bmiHeader.biBitCount;
+    // The header lies at byte 14 of the file: copied out, not read in place.
+    BITMAPINFOHEADER header{};
+    std::memcpy(&header, bytes + 14, sizeof header);
+    int width = header.biWidth;
+    int height = header.biHeight;
+    int depth = header.biBitCount;
     int stride = ((width * depth + 31) / 32) * 4;
     const BYTE* row = bytes + bitsOffset + (height - 1 - y) * stride;
     int index = depth == 8 ? row[x] : (x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F);
-    const RGBQUAD& colour = info->bmiColors[index];
+    RGBQUAD colour{};
+    std::memcpy(&colour, bytes + 14 + sizeof header + index * sizeof colour, sizeof colour);
     COLORREF answer = RGB(colour.rgbRed, colour.rgbGreen, colour.rgbBlue);
     UnlockResource(loaded);
     FreeResource(loaded);

@@ -3,6 +3,8 @@
 // WM_QUERYNEWPALETTE in Viewer's window and in panels, and the opening picture on the screen.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <vector>
 
 #include "korivan/host/library_palette.h"
@@ -139,10 +141,11 @@ TEST_F(TrueColourDisplayTest, TheOpeningPictureIsOnTheScreen) {
     const auto* bytes = static_cast<const BYTE*>(LockResource(loaded));
     ASSERT_NE(bytes, nullptr);
     DWORD bitsOffset = bytes[10] | bytes[11] << 8 | bytes[12] << 16 | static_cast<DWORD>(bytes[13]) << 24;
-    const auto* info = reinterpret_cast<const BITMAPINFO*>(bytes + 14);
-    ASSERT_EQ(info->bmiHeader.biWidth, 640);
-    ASSERT_EQ(info->bmiHeader.biHeight, 480);
-    ASSERT_EQ(info->bmiHeader.biBitCount, 8);
+    BITMAPINFOHEADER header{};
+    std::memcpy(&header, bytes + 14, sizeof header);  // at byte 14: not aligned for reading in place
+    ASSERT_EQ(header.biWidth, 640);
+    ASSERT_EQ(header.biHeight, 480);
+    ASSERT_EQ(header.biBitCount, 8);
 
     RECT client{};
     GetClientRect(Main(), &client);
@@ -156,7 +159,8 @@ TEST_F(TrueColourDisplayTest, TheOpeningPictureIsOnTheScreen) {
         int px = at.x - x0;
         int py = at.y - y0;
         BYTE index = bytes[bitsOffset + (479 - py) * 640 + px];
-        const RGBQUAD& colour = info->bmiColors[index];
+        RGBQUAD colour{};
+        std::memcpy(&colour, bytes + 14 + sizeof header + index * sizeof colour, sizeof colour);
         COLORREF shown = platform::gdi::ScreenPixelRgb(origin.x + at.x, origin.y + at.y);
         matching += shown == RGB(colour.rgbRed, colour.rgbGreen, colour.rgbBlue) ? 1 : 0;
     }

@@ -122,7 +122,9 @@ TEST_F(WindowSubclassTest, EachFullScreenPanelBlocksAndOthersDoNot) {
             RegisterPanelWindow(ViewerInstanceHandle(), row.panel, standIn);
         }
         EXPECT_EQ(SystemCommandAllowed(ViewerInstanceHandle()), row.blocks ? 0 : 1);
-        if (row.blocks) EXPECT_EQ(SendMessage(Main(), WM_SYSCOMMAND, SC_TASKLIST, 0), 0);
+        if (row.blocks) {
+            EXPECT_EQ(SendMessage(Main(), WM_SYSCOMMAND, SC_TASKLIST, 0), 0);
+        }
         if (standIn != 0) {
             ClearPanelWindow(ViewerInstanceHandle(), static_cast<WORD>(1000 + row.panel));
             DestroyWindow(standIn);
@@ -165,6 +167,36 @@ TEST_F(WindowSubclassTest, ConfirmExitAsksOnlyForExit) {
     EXPECT_EQ(ConfirmExit(Main(), "exit()"), 0);
     AnswerNextBox(IDYES);
     EXPECT_EQ(ConfirmExit(Main(), nullptr), 1);
+}
+
+TEST_F(WindowSubclassTest, ALockedMainWindowStaysWhereItIs) {
+    InstanceSlot().mainMoveAllowed = 0;
+    RECT before = WindowRect(Main());
+    SetWindowPos(Main(), 0, before.left + 30, before.top + 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    RECT after = WindowRect(Main());
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    SendMessage(Main(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_FALSE(IsIconic(Main())) << "minimising becomes restoring";
+    InstanceSlot().mainMoveAllowed = 1;
+    SetWindowPos(Main(), 0, before.left + 30, before.top + 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(WindowRect(Main()).left, before.left + 30);
+}
+
+TEST_F(WindowSubclassTest, TheUserCannotResizeASecondaryWindow) {
+    NS(InSecondary());
+    RECT before = WindowRect(secondary);
+    SetWindowPos(secondary, 0, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
+    RECT after = WindowRect(secondary);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+    SendMessage(secondary, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    EXPECT_FALSE(IsZoomed(secondary));
+}
+
+TEST_F(WindowSubclassTest, CaptionStaysActiveWhileItsOwnPanelActivates) {
+    ASSERT_EQ(Macro("CP(hwndContext, 7, 0, 0, 1)"), 1);
+    EXPECT_EQ(SendMessage(Main(), WM_NCACTIVATE, 0, MAKELPARAM(Panel(7), 0)), 1);
 }
 
 TEST_F(WindowSubclassTest, ViewersPrivateMessageIsAnsweredZero) {

@@ -33,7 +33,10 @@ TEST(WindowMode, TheWindowShowsWhatTheHeadlessRunShows) {
     std::string common = "--scenario " + scenario.string() + " --out ";
 
     ASSERT_EQ(RunPlayer(common + (folder / "headless").string()), 0);
-    std::string windowed = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy " +
+    // The X11 and D-Bus libraries under SDL keep some memory until the process is gone, which a
+    // leak checker would count against the player; the headless runs check the player's own.
+    std::string windowed = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy "
+                           "ASAN_OPTIONS=detect_leaks=0 " +
                            std::string(KORIVAN_PLAYER) + " --window --scale 1 " + common +
                            (folder / "window").string() + " > /dev/null";
     ASSERT_EQ(std::system(windowed.c_str()), 0);
