@@ -24,7 +24,7 @@
 #include "korivan/host/library_state.h"
 #include "korivan/pictures/bmp_renderer.h"
 #include "korivan/pictures/gif_bitmap.h"
-#include "korivan/pictures/picture_panel.h"
+#include "korivan/panels/panel_record.h"
 #include "platform/api/gdi.h"
 #include "platform/api/kernel_memory.h"
 #include "platform/api/user.h"
@@ -180,7 +180,7 @@ void GifGiflib(benchmark::State& state, const std::string& name) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BenchFiles().pixels[name]));
 }
 
-HINSTANCE BenchPanelInstance(HWND) { return 0x0B00; }
+constexpr HINSTANCE BENCH_VIEWER_INSTANCE = 0x0B00;
 
 // A machine with a full-screen panel of an attached instance, as the title draws pictures.
 struct PanelMachine {
@@ -190,20 +190,24 @@ struct PanelMachine {
     explicit PanelMachine(platform::DisplayMode display) : machine(MachineOn(display)) {
         ClearLibraryState();
         if (display == platform::DisplayMode::Palette256) Library().paletteInUse = 1;
-        InstanceSlot().viewerInstance = 0x0B00;
-        SetPanelInstanceFinder(BenchPanelInstance);
+        InstanceSlot().viewerInstance = BENCH_VIEWER_INSTANCE;
         WNDCLASS wc{};
         wc.lpfnWndProc = DefWindowProc;
         wc.lpszClassName = "BenchPanel";
         RegisterClass(&wc);
         window = CreateWindow("BenchPanel", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, 0, 0, 0, nullptr);
         dc = GetDC(window);
+        // What the panel dialog hangs on its window: a record naming the panel's instance.
+        HGLOBAL record = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(PanelRecord));
+        static_cast<PanelRecord*>(GlobalLock(record))->viewerInstance = BENCH_VIEWER_INSTANCE;
+        GlobalUnlock(record);
+        SetProp(window, DIALOG_PROP, record);
     }
     ~PanelMachine() {
         ReleaseDC(window, dc);
+        GlobalFree(RemoveProp(window, DIALOG_PROP));
         DestroyWindow(window);
         if (InstanceSlot().picturePalette != 0) DeleteObject(InstanceSlot().picturePalette);
-        SetPanelInstanceFinder(nullptr);
         ClearLibraryState();
     }
 };
@@ -249,8 +253,11 @@ public:
     std::map<std::string, double> rates;
     void ReportRuns(const std::vector<benchmark::BenchmarkReporter::Run>& runs) override {
         for (const auto& run : runs) {
+            // With repetitions, the median stands for the benchmark.
+            bool aggregate = run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate;
+            if (aggregate && run.aggregate_name != "median") continue;
             auto it = run.counters.find("bytes_per_second");
-            if (it != run.counters.end()) rates[run.benchmark_name()] = it->second;
+            if (it != run.counters.end()) rates[run.run_name.str()] = it->second;
         }
         Base::ReportRuns(runs);
     }

@@ -1,6 +1,6 @@
 // fuzz_panel.h: what both fuzz targets share: one machine for the whole run, booted at the
-// first input, with drive C: on a fresh folder, a 640 x 480 panel of an attached instance on a
-// palette display, and the file each input is written to. A drawing that leaves a global block
+// first input, with drive C: on a fresh folder, a 640 x 480 panel (with its record) of an
+// attached instance on a palette display, and the file each input is written to. A drawing that leaves a global block
 // behind, or a palette that is not the instance's, stops the run as a failure.
 #pragma once
 
@@ -12,7 +12,8 @@
 #include <fstream>
 
 #include "korivan/host/library_state.h"
-#include "korivan/pictures/picture_panel.h"
+#include "korivan/panels/panel_record.h"
+#include "platform/api/kernel_memory.h"
 #include "platform/api/gdi.h"
 #include "platform/api/user.h"
 #include "platform/core/system.h"
@@ -20,21 +21,25 @@
 
 namespace fuzz {
 
-inline HINSTANCE FuzzPanelInstance(HWND) { return 0x0F00; }
+constexpr HINSTANCE FUZZ_VIEWER_INSTANCE = 0x0F00;
 
 class FuzzPanel {
 public:
     FuzzPanel() : m_folder(MakeFolder()), m_machine(Config(m_folder)) {
         ClearLibraryState();
         Library().paletteInUse = 1;
-        InstanceSlot().viewerInstance = 0x0F00;
-        SetPanelInstanceFinder(FuzzPanelInstance);
+        InstanceSlot().viewerInstance = FUZZ_VIEWER_INSTANCE;
         WNDCLASS wc{};
         wc.lpfnWndProc = DefWindowProc;
         wc.lpszClassName = "FuzzPanel";
         RegisterClass(&wc);
         m_window = CreateWindow("FuzzPanel", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, 0, 0, 0, nullptr);
         m_dc = GetDC(m_window);
+        // What the panel dialog hangs on its window: a record naming the panel's instance.
+        HGLOBAL record = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(PanelRecord));
+        static_cast<PanelRecord*>(GlobalLock(record))->viewerInstance = FUZZ_VIEWER_INSTANCE;
+        GlobalUnlock(record);
+        SetProp(m_window, DIALOG_PROP, record);
     }
     ~FuzzPanel() {
         std::error_code ignored;

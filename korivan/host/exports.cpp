@@ -7,6 +7,7 @@
 #include "korivan/host/main_window.h"
 #include "korivan/host/secondary_windows.h"
 #include "korivan/panels/button_class.h"
+#include "korivan/panels/button_commands.h"
 #include "korivan/panels/hot_spots.h"
 #include "korivan/panels/layout_scale.h"
 #include "korivan/panels/panel_dialog.h"
@@ -34,6 +35,11 @@ const LibraryRoutine ROUTINES[] = {
     {"KRVREMOVEPANELWSTR", "RPWS", "u=US", AsFarProc(&KRVREMOVEPANELWSTR), AsFarProc(&RPWS)},
     {"KRVSETPANELPOSITION", "SPP", "u=Uuiiu", AsFarProc(&KRVSETPANELPOSITION), AsFarProc(&SPP)},
     {"KRVNOTIFYSEC", "NS", "u=U", AsFarProc(&KRVNOTIFYSEC), AsFarProc(&NS)},
+    {"KRVSETBUTTONCMD", "S", "u=UuiSSu", AsFarProc(&KRVSETBUTTONCMD), AsFarProc(&S)},
+    {"KRVSETBUTTONAUDIOCMD", "SBAC", "u=UUUuiSSSSu", AsFarProc(&KRVSETBUTTONAUDIOCMD), AsFarProc(&SBAC)},
+    {"KRVSETBUTTONCAPTIONCOLORS", "SBCC", "u=Uuiuuuuuu", AsFarProc(&KRVSETBUTTONCAPTIONCOLORS), AsFarProc(&SBCC)},
+    {"KRVSETHOTSPOTCMD", "SHC", "u=UuiSui", AsFarProc(&KRVSETHOTSPOTCMD), AsFarProc(&SHC)},
+    {"KRVSETHOTSPOTAUDIOCMD", "SHAC", "u=UUUuiSSSui", AsFarProc(&KRVSETHOTSPOTAUDIOCMD), AsFarProc(&SHAC)},
     {"KRVPLAYSOUND", "PS", "u=UUUSSSu", AsFarProc(&KRVPLAYSOUND), AsFarProc(&PS)},
     {"KRVKILLANDPLAYMCISOUND", "KP", "u=US", AsFarProc(&KRVKILLANDPLAYMCISOUND), AsFarProc(&KP)},
     {"KRVSAVEFLAGWITHCMD", "SFWC", "u=USS", AsFarProc(&KRVSAVEFLAGWITHCMD), AsFarProc(&SFWC)},

@@ -22,6 +22,7 @@
 #include "korivan/panels/panel_table.h"
 #include "korivan/panels/panel_timers.h"
 #include "korivan/shows/show_player.h"
+#include "korivan/sound/show_pause.h"
 #include "korivan/sound/sound_playback.h"
 #include "korivan/sound/wave_devices.h"
 #include "platform/api/kernel_memory.h"
@@ -258,7 +259,7 @@ void StopPanelSound(const PanelRecord& record) {
     if (instance->mciDeviceId != 0)
         StopWaveFile(instance->mciDeviceId);
     else
-        StopNamedSound(record.viewerInstance, record.soundFile);
+        StopMciSoundFile(record.viewerInstance, record.soundFile);
 }
 
 // The panel's last message: stop its sound, close its list, clear its table entry, give back

@@ -41,25 +41,31 @@ struct LzwState {
     bool hasPrevious;   // false at the start and after a clear code: the next code is a literal
     bool ended;
     bool nibbles;       // two pixels a byte
+    WORD pendingAt;     // the part of `pending` not yet handed out
+    WORD pendingEnd;
+    unsigned long long reservoir;  // unread bits, the next one lowest
+    WORD reservoirBits;
+    UINT blockLength;
+    UINT blockIndex;
+    bool dataEnded;     // no further sub-block is read
+    HFILE file;
+    WORD errors;
+};
+
+// The table and buffers. Only literals and entries made since the last clear code are ever
+// read, so a new image sets up the literals and nothing else.
+struct LzwTables {
     WORD length[TABLE_ENTRIES];            // bytes of the entry's string
     WORD head[TABLE_ENTRIES];              // the entry holding the string up to its last chunk
     BYTE chunk[TABLE_ENTRIES][CHUNK];      // the string's bytes from (length - 1) / 8 x 8 on
     BYTE first[TABLE_ENTRIES];             // the string's first byte
     BYTE pending[TABLE_ENTRIES + CHUNK];   // a string that did not fit the row
-    WORD pendingAt;
-    WORD pendingEnd;
     BYTE row[MAX_ROW_PIXELS + CHUNK];      // one pixel a byte, before packing
-    unsigned long long reservoir;          // unread bits, the next one lowest
-    WORD reservoirBits;
-    BYTE block[MAX_SUB_BLOCK];
-    UINT blockLength;
-    UINT blockIndex;
-    bool dataEnded;                        // no further sub-block is read
-    HFILE file;
-    WORD errors;
+    BYTE block[MAX_SUB_BLOCK];             // the current sub-block
 };
 
 LzwState lzw;
+LzwTables tables;
 
 void ResetTable() {
     lzw.codeWidth = lzw.initialWidth;
@@ -78,7 +84,7 @@ bool ReadSubBlock() {
         lzw.dataEnded = true;
         return false;
     }
-    UINT got = _lread(lzw.file, lzw.block, length);
+    UINT got = _lread(lzw.file, tables.block, length);
     if (got == static_cast<UINT>(HFILE_ERROR)) got = 0;
     if (got < length) {
         lzw.errors |= LZW_READ_FAILED;
@@ -91,32 +97,32 @@ bool ReadSubBlock() {
 
 // Writes the string of `code` forwards at `out`, which has CHUNK bytes of room past its end.
 void WriteString(WORD code, BYTE* out) {
-    WORD at = static_cast<WORD>((lzw.length[code] - 1) & ~(CHUNK - 1));
-    std::memcpy(out + at, lzw.chunk[code], CHUNK);
-    for (WORD link = lzw.head[code]; at > 0; link = lzw.head[link]) {
+    WORD at = static_cast<WORD>((tables.length[code] - 1) & ~(CHUNK - 1));
+    std::memcpy(out + at, tables.chunk[code], CHUNK);
+    for (WORD link = tables.head[code]; at > 0; link = tables.head[link]) {
         at = static_cast<WORD>(at - CHUNK);
-        std::memcpy(out + at, lzw.chunk[link], CHUNK);
+        std::memcpy(out + at, tables.chunk[link], CHUNK);
     }
 }
 
 // Adds the entry "string of `previous`, then `last`" at `entry`.
 void AddEntry(WORD entry, WORD previous, BYTE last) {
-    WORD length = lzw.length[previous];
-    lzw.length[entry] = static_cast<WORD>(length + 1);
-    lzw.first[entry] = lzw.first[previous];
+    WORD length = tables.length[previous];
+    tables.length[entry] = static_cast<WORD>(length + 1);
+    tables.first[entry] = tables.first[previous];
     // The chunk is built in a register and stored once: a byte store into it followed by the
     // 8-byte load of the next code would defeat store forwarding. Bytes past a string's end in
     // its chunk are always 0, so the new byte is or-ed in (byte i of a chunk is bits 8i..8i+7).
     unsigned long long chunk = last;
     if (length % CHUNK != 0) {
         unsigned long long previousChunk = 0;
-        std::memcpy(&previousChunk, lzw.chunk[previous], CHUNK);
+        std::memcpy(&previousChunk, tables.chunk[previous], CHUNK);
         chunk = previousChunk | chunk << (8 * (length % CHUNK));
-        lzw.head[entry] = lzw.head[previous];
+        tables.head[entry] = tables.head[previous];
     } else {
-        lzw.head[entry] = previous;
+        tables.head[entry] = previous;
     }
-    std::memcpy(lzw.chunk[entry], &chunk, CHUNK);
+    std::memcpy(tables.chunk[entry], &chunk, CHUNK);
 }
 
 // The decoding loop works on local copies of the state that every code touches: the buffers it
@@ -159,7 +165,7 @@ struct CodeReader {
             }
             // Take what the sub-block holds, up to 7 bytes at a time.
             while (reservoirBits <= 56 && blockIndex < blockLength) {
-                reservoir |= static_cast<unsigned long long>(lzw.block[blockIndex++]) << reservoirBits;
+                reservoir |= static_cast<unsigned long long>(tables.block[blockIndex++]) << reservoirBits;
                 reservoirBits = static_cast<WORD>(reservoirBits + 8);
             }
         }
@@ -210,13 +216,13 @@ struct CodeReader {
                 return code;
             }
             if (code < nextCode) {
-                Grow(lzw.first[code]);
+                Grow(tables.first[code]);
                 previousCode = code;
                 return code;
             }
             // Not yet in the table: the previous string and its own first byte, made now.
             WORD made = nextCode;
-            Grow(lzw.first[previousCode]);
+            Grow(tables.first[previousCode]);
             previousCode = made;
             return made;
         }
@@ -228,7 +234,7 @@ void DecodeBytes(BYTE* out, UINT count) {
     UINT left = count;
     if (lzw.pendingAt < lzw.pendingEnd) {
         UINT n = std::min<UINT>(left, lzw.pendingEnd - lzw.pendingAt);
-        std::memcpy(out, lzw.pending + lzw.pendingAt, n);
+        std::memcpy(out, tables.pending + lzw.pendingAt, n);
         lzw.pendingAt = static_cast<WORD>(lzw.pendingAt + n);
         out += n;
         left -= n;
@@ -237,14 +243,14 @@ void DecodeBytes(BYTE* out, UINT count) {
     while (left > 0 && !lzw.ended) {
         WORD string = reader.TakeString();
         if (string == TABLE_ENTRIES) break;
-        UINT length = lzw.length[string];
+        UINT length = tables.length[string];
         if (length <= left) {
             WriteString(string, out);
             out += length;
             left -= length;
         } else {
-            WriteString(string, lzw.pending);
-            std::memcpy(out, lzw.pending, left);
+            WriteString(string, tables.pending);
+            std::memcpy(out, tables.pending, left);
             lzw.pendingAt = static_cast<WORD>(left);
             lzw.pendingEnd = static_cast<WORD>(length);
             out += left;
@@ -258,7 +264,7 @@ void DecodeBytes(BYTE* out, UINT count) {
 }  // namespace
 
 void StartLzwImage(BYTE codeSize, HFILE file) {
-    std::memset(&lzw, 0, sizeof lzw);
+    lzw = LzwState{};
     lzw.file = file;
     if (codeSize < MIN_CODE_SIZE || codeSize > MAX_CODE_SIZE) {
         lzw.ended = true;
@@ -270,20 +276,21 @@ void StartLzwImage(BYTE codeSize, HFILE file) {
     lzw.initialWidth = static_cast<WORD>(codeSize + 1);
     lzw.nibbles = lzw.initialWidth <= MAX_NIBBLE_CODE_WIDTH;
     for (WORD literal = 0; literal < lzw.clearCode; ++literal) {
-        lzw.length[literal] = 1;
-        lzw.chunk[literal][0] = static_cast<BYTE>(literal);  // a pixel is the low 8 bits of its code
-        lzw.first[literal] = static_cast<BYTE>(literal);
+        tables.length[literal] = 1;
+        std::memset(tables.chunk[literal], 0, CHUNK);
+        tables.chunk[literal][0] = static_cast<BYTE>(literal);  // a pixel is the low 8 bits of its code
+        tables.first[literal] = static_cast<BYTE>(literal);
     }
     ResetTable();
 }
 
 WORD DecodeLzwRow(BYTE* destination, WORD count) {
-    DecodeBytes(lzw.row, count);
+    DecodeBytes(tables.row, count);
     if (!lzw.nibbles) {
-        std::memcpy(destination, lzw.row, count);
+        std::memcpy(destination, tables.row, count);
     } else {
         // Two pixels a byte, the first in the high nibble; an odd last pixel leaves the low one 0.
-        const BYTE* in = lzw.row;
+        const BYTE* in = tables.row;
         UINT pairs = count / 2u;
         for (UINT i = 0; i < pairs; ++i) destination[i] = static_cast<BYTE>(in[2 * i] << 4 | (in[2 * i + 1] & 0x0F));
         if (count % 2 != 0) destination[pairs] = static_cast<BYTE>(in[count - 1] << 4);

@@ -7,7 +7,7 @@
 
 // Error flags DecodeLzwRow answers (0 = fine).
 constexpr WORD LZW_READ_FAILED = 0x0001;  // a read failed or came back short, or the data ended early
-constexpr WORD LZW_BAD_DATA = 0x0002;     // a string longer than the table can make, or a bad code size
+constexpr WORD LZW_BAD_DATA = 0x0002;     // a code size outside 2..11: nothing can be decoded
 
 // Code sizes 2..11; another code size leaves the decoder ended with LZW_BAD_DATA.
 void StartLzwImage(BYTE codeSize, HFILE file);

@@ -4,22 +4,21 @@
 #include "korivan/pictures/picture_panel.h"
 
 #include "korivan/host/library_state.h"
+#include "korivan/panels/panel_record.h"
 #include "platform/api/gdi.h"
 #include "platform/api/user_geometry.h"
 
 namespace {
 
-PanelInstanceFinder panelInstanceFinder = nullptr;
-
 InstanceRecord* PanelInstance(HWND window) {
-    if (panelInstanceFinder == nullptr) return nullptr;
-    HINSTANCE viewerInstance = panelInstanceFinder(window);
-    return viewerInstance != 0 ? AttachedInstance(viewerInstance) : nullptr;
+    PanelRecord* record = LockPanelRecord(window);
+    if (record == nullptr) return nullptr;
+    HINSTANCE viewerInstance = record->viewerInstance;
+    UnlockPanelRecord(window);
+    return AttachedInstance(viewerInstance);
 }
 
 }  // namespace
-
-void SetPanelInstanceFinder(PanelInstanceFinder finder) { panelInstanceFinder = finder; }
 
 PicturePanel PicturePanelOf(HWND window, HDC dc) {
     PicturePanel panel{window, dc, RECT{}, Library().paletteInUse};

@@ -1,19 +1,14 @@
 // picture_panel.h: what the picture renderers need of the panel they draw into: its client area,
 // whether the library works with a palette (paletteInUse), and the hand-over of the palette they
 // build to the instance record's picturePalette.
-// The panel record, which names the panel's viewerInstance under "DialogProp", is read through a
-// finder the panel code installs (SetPanelInstanceFinder); with none, or for a window without a
-// record, the palette serves the drawing only and is deleted afterwards.
+// The instance is the attached one of the viewerInstance in the panel record under "DialogProp";
+// for a window without a record, or an instance not attached, the palette serves the drawing
+// only and is deleted afterwards.
 // Invariant: a palette a renderer builds is either owned by the instance record or deleted
 // before the renderer returns; no palette handle is ever lost.
 #pragma once
 
 #include "platform/api/win_types.h"
-
-// The viewerInstance of the panel record hanging on `panel`, or 0 when it has none.
-using PanelInstanceFinder = HINSTANCE (*)(HWND panel);
-// Installs the finder; nullptr removes it.
-void SetPanelInstanceFinder(PanelInstanceFinder finder);
 
 struct PicturePanel {
     HWND window;        // the panel whose client area receives the picture

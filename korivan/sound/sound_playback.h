@@ -29,6 +29,3 @@ WORD PlayMciSoundFile(HINSTANCE viewerInstance, LPCSTR file, WORD check);
 // nothing was sent (no real device, or the file cannot be found).
 WORD StopMciSoundFile(HINSTANCE viewerInstance, LPCSTR file);
 
-// TRANSITION: until panel_dialog.cpp calls these by their own names.
-#include "korivan/sound/show_pause.h"
-inline void StopNamedSound(HINSTANCE viewerInstance, LPCSTR file) { StopMciSoundFile(viewerInstance, file); }

@@ -1,8 +1,10 @@
-// user_msgbox.h: message boxes. A box is not drawn: it is written to the event log as
+// user_msgbox.h: message boxes. Headless, a box is not drawn: it is written to the event log as
 // {"ev":"msgbox","owner":..,"caption":..,"text":..,"style":..,"answer":..} and answered at once,
 // by the next answer queued for boxes (platform/user/message_box.h) or else by the machine's
 // configured answer, when the box has that button; otherwise by the box's default button, as a
-// person pressing Enter would.
+// person pressing Enter would. On a machine with a person at it (the player's window), a box
+// with no queued or configured answer is shown and waits for the person's button instead
+// (platform/user/message_box_window.h); the event is written once the answer is known.
 // Elsewhere: the answers (IDOK..IDNO, user_dialogs.h).
 #pragma once
 

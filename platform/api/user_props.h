@@ -4,9 +4,8 @@
 // Elsewhere: the property lists themselves (platform/user/properties.h).
 #pragma once
 
+#include "platform/api/kernel_atoms.h"
 #include "platform/api/win_types.h"
-
-inline LPCSTR MAKEINTATOM(ATOM atom) { return MAKEINTRESOURCE(atom); }
 
 // Adds or replaces the property. FALSE for an unknown window or a null name.
 BOOL SetProp(HWND hwnd, LPCSTR name, HANDLE data);

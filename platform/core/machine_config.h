@@ -25,6 +25,9 @@ struct MachineConfig {
     // The button a message box answers with when it has it (IDOK, IDYES, IDNO...); 0: none, so
     // boxes take their default button (platform/user/message_box.h).
     int messageBoxAnswer = 0;
+    // A person sits at the machine (the player's window): a box with no queued or configured
+    // answer is shown and waits for a button (platform/user/message_box_window.h).
+    bool interactiveMessageBoxes = false;
 
     // Drive letters (upper case) and the host folders they stand for. Nothing outside them is reachable.
     std::map<char, std::filesystem::path> drives;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -37,7 +38,9 @@ struct DibLayout {
 
 std::optional<DibLayout> CheckDib(const void* bits, const BITMAPINFO* info, UINT usage) {
     if (bits == nullptr || info == nullptr) return std::nullopt;
-    const BITMAPINFOHEADER& h = info->bmiHeader;
+    // Copied out: a caller may hand a header at any address (a BMP file's sits at byte 14).
+    BITMAPINFOHEADER h{};
+    std::memcpy(&h, info, sizeof h);
     if (h.biSize != sizeof(BITMAPINFOHEADER) || h.biCompression != BI_RGB) return std::nullopt;
     if (h.biBitCount != 1 && h.biBitCount != 4 && h.biBitCount != 8 && h.biBitCount != 24) return std::nullopt;
     if (h.biWidth <= 0 || h.biWidth > MAX_DIB_SIDE || h.biHeight == 0 || h.biHeight > MAX_DIB_SIDE ||

@@ -1,6 +1,8 @@
 // button_control.cpp: the button procedure, one handler a message.
 #include "platform/user/button_control.h"
 
+#include <algorithm>
+
 #include "platform/api/gdi_dc.h"
 #include "platform/api/gdi_rect.h"
 #include "platform/api/gdi_text.h"
@@ -45,28 +47,102 @@ void AskOwnerToDraw(HWND hwnd, HDC hdc, UINT action) {
     SendMessage(parent, WM_DRAWITEM, static_cast<WPARAM>(item.CtlID), reinterpret_cast<LPARAM>(&item));
 }
 
+RECT Box(int left, int top, int right, int bottom) {
+    return RECT{static_cast<INT>(left), static_cast<INT>(top), static_cast<INT>(right), static_cast<INT>(bottom)};
+}
+
+void FillWith(HDC hdc, HBRUSH brush, int left, int top, int right, int bottom) {
+    RECT r = Box(left, top, right, bottom);
+    if (brush != 0 && right > left && bottom > top) FillRect(hdc, &r, brush);
+}
+
+// Brushes of the system colours a push button is drawn with, made for one drawing.
+class ButtonBrushes {
+public:
+    ButtonBrushes()
+        : frame(CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME))),
+          face(CreateSolidBrush(GetSysColor(COLOR_BTNFACE))),
+          shadow(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW))),
+          highlight(CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT))),
+          text(CreateSolidBrush(GetSysColor(COLOR_BTNTEXT))) {}
+    ~ButtonBrushes() {
+        for (HBRUSH b : {frame, face, shadow, highlight, text}) {
+            if (b != 0) DeleteObject(b);
+        }
+    }
+    ButtonBrushes(const ButtonBrushes&) = delete;
+    ButtonBrushes& operator=(const ButtonBrushes&) = delete;
+
+    HBRUSH frame, face, shadow, highlight, text;
+};
+
+// The black border with its corners cut, as rounded as a few pixels allow; a default button's
+// is two pixels thick. Answers the face inside it.
+RECT DrawButtonBorder(HDC hdc, const ButtonBrushes& brushes, const RECT& r, int thickness) {
+    FillWith(hdc, brushes.frame, r.left + 1, r.top, r.right - 1, r.top + thickness);
+    FillWith(hdc, brushes.frame, r.left + 1, r.bottom - thickness, r.right - 1, r.bottom);
+    FillWith(hdc, brushes.frame, r.left, r.top + 1, r.left + thickness, r.bottom - 1);
+    FillWith(hdc, brushes.frame, r.right - thickness, r.top + 1, r.right, r.bottom - 1);
+    return Box(r.left + thickness, r.top + thickness, r.right - thickness, r.bottom - thickness);
+}
+
+// Raised: two lines of highlight at the top and left, two of shadow at the bottom and right,
+// stepped where they meet. Pressed: one line of shadow at the top and left, the face sunk.
+void DrawButtonFace(HDC hdc, const ButtonBrushes& brushes, const RECT& f, bool pushed) {
+    FillWith(hdc, brushes.face, f.left, f.top, f.right, f.bottom);
+    if (pushed) {
+        FillWith(hdc, brushes.shadow, f.left, f.top, f.right, f.top + 1);
+        FillWith(hdc, brushes.shadow, f.left, f.top, f.left + 1, f.bottom);
+        return;
+    }
+    for (int line = 0; line < 2; ++line) {
+        FillWith(hdc, brushes.highlight, f.left, f.top + line, f.right - 1 - line, f.top + line + 1);
+        FillWith(hdc, brushes.highlight, f.left + line, f.top, f.left + line + 1, f.bottom - 1 - line);
+        FillWith(hdc, brushes.shadow, f.left + line, f.bottom - 1 - line, f.right, f.bottom - line);
+        FillWith(hdc, brushes.shadow, f.right - 1 - line, f.top + line, f.right - line, f.bottom);
+    }
+}
+
+// Every other pixel of the rectangle's edge, as a focus rectangle is drawn.
+void DrawDottedFrame(HDC hdc, HBRUSH brush, const RECT& r) {
+    for (int x = r.left; x < r.right; x += 2) {
+        FillWith(hdc, brush, x, r.top, x + 1, r.top + 1);
+        FillWith(hdc, brush, x, r.bottom - 1, x + 1, r.bottom);
+    }
+    for (int y = r.top; y < r.bottom; y += 2) {
+        FillWith(hdc, brush, r.left, y, r.left + 1, y + 1);
+        FillWith(hdc, brush, r.right - 1, y, r.right, y + 1);
+    }
+}
+
 void DrawPushButton(HWND hwnd, HDC hdc) {
     RECT r;
     GetClientRect(hwnd, &r);
-    bool pushed = (StateOf(hwnd) & BST_PUSHED) != 0;
-    HGDIOBJ oldBrush = SelectObject(hdc, GetStockObject(BLACK_BRUSH));
-    PatBlt(hdc, r.left, r.top, r.right - r.left, r.bottom - r.top, BLACKNESS);
-    SelectObject(hdc, oldBrush);
-    RECT face{static_cast<INT>(r.left + 1), static_cast<INT>(r.top + 1), static_cast<INT>(r.right - 1),
-              static_cast<INT>(r.bottom - 1)};
-    HBRUSH faceBrush = CreateSolidBrush(GetSysColor(pushed ? COLOR_BTNSHADOW : COLOR_BTNFACE));
-    if (faceBrush != 0) {
-        FillRect(hdc, &face, faceBrush);
-        DeleteObject(faceBrush);
-    }
+    const WORD state = StateOf(hwnd);
+    const bool pushed = (state & BST_PUSHED) != 0;
+    const bool isDefault = (static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & BUTTON_KIND_MASK) == BS_DEFPUSHBUTTON;
+    ButtonBrushes brushes;
+    RECT face = DrawButtonBorder(hdc, brushes, r, isDefault ? 2 : 1);
+    DrawButtonFace(hdc, brushes, face, pushed);
+
     char text[256];
     int length = GetWindowText(hwnd, text, sizeof text);
     if (length <= 0) return;
+    if (pushed) OffsetRect(&face, 1, 1);
     HFONT font = GetWindowWord(hwnd, BUTTON_FONT_OFFSET);
     HGDIOBJ oldFont = font != 0 ? SelectObject(hdc, font) : 0;
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     DrawText(hdc, text, length, &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if ((state & BST_FOCUS) != 0) {
+        SIZE extent{};
+        GetTextExtentPoint(hdc, text, length, &extent);
+        const int left = face.left + (face.right - face.left - extent.cx) / 2;
+        const int top = face.top + (face.bottom - face.top - extent.cy) / 2;
+        RECT around = Box(std::max<int>(left - 2, face.left + 2), std::max<int>(top, face.top + 2),
+                          std::min<int>(left + extent.cx + 2, face.right - 2), std::min<int>(top + extent.cy, face.bottom - 2));
+        DrawDottedFrame(hdc, brushes.text, around);
+    }
     if (oldFont != 0) SelectObject(hdc, oldFont);
 }
 

@@ -6,6 +6,8 @@
 // ODA_FOCUS when the focus comes or goes, the state carrying ODS_SELECTED, ODS_DISABLED, ODS_FOCUS.
 // The state lives in the window's extra bytes, so a class copied from "Button" (GetClassInfo)
 // with a procedure that calls ButtonWindowProc keeps working.
+// A push button draws itself: a grey raised face in a black border with cut corners (two pixels
+// thick for BS_DEFPUSHBUTTON), sunk while pressed, its caption centred, dotted round when focused.
 // Other kinds (check boxes, radio buttons, group boxes) draw and click as push buttons.
 #pragma once
 

@@ -1,10 +1,23 @@
-// message_box_api.cpp: MessageBox and MessageBeep. A box is an event and an answer; nothing is
-// drawn and no time passes, so a box never holds up the virtual clock.
+// message_box_api.cpp: MessageBox and MessageBeep. Headless, a box is an event and an answer:
+// nothing is drawn and no time passes, so a box never holds up the virtual clock. With a person
+// at the machine (MachineConfig::interactiveMessageBoxes) a box that has no queued or configured
+// answer is shown and waits for the person (message_box_window.h); the event follows the answer.
 #include "platform/api/user_msgbox.h"
 #include "platform/api/user_windows.h"
 #include "platform/core/system.h"
 #include "platform/user/message_box.h"
+#include "platform/user/message_box_window.h"
 #include "platform/user/user_state.h"
+
+namespace {
+
+bool APersonAnswers() {
+    const platform::MachineConfig& config = platform::Sys().Config();
+    return config.interactiveMessageBoxes && config.messageBoxAnswer == 0 &&
+           platform::user::User().Answers().Pending() == 0;
+}
+
+}  // namespace
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     using namespace platform;
@@ -12,7 +25,9 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
         Sys().Log().Error("MessageBox: the owner window is not a window");
         return 0;
     }
-    int answer = user::User().Answers().Answer(style, Sys().Config().messageBoxAnswer);
+    int answer = APersonAnswers() ? user::RunMessageBoxWindow(owner, text, caption, style) : 0;
+    // A box that could not be shown is answered as though nobody were there.
+    if (answer == 0) answer = user::User().Answers().Answer(style, Sys().Config().messageBoxAnswer);
     Sys().Log().Write(Event("msgbox")
                           .Int("owner", owner)
                           .Str("caption", caption != nullptr ? caption : "Error")

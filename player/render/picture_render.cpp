@@ -12,9 +12,10 @@
 #include "korivan/host/library_state.h"
 #include "korivan/pictures/bmp_renderer.h"
 #include "korivan/pictures/gif_renderer.h"
-#include "korivan/pictures/picture_panel.h"
+#include "korivan/panels/panel_record.h"
 #include "korivan/resources/library_resources.h"
 #include "platform/api/gdi.h"
+#include "platform/api/kernel_memory.h"
 #include "platform/api/kernel_resources.h"
 #include "platform/api/user.h"
 #include "platform/core/system.h"
@@ -28,8 +29,6 @@ namespace {
 constexpr HINSTANCE RENDER_VIEWER_INSTANCE = 0x0E10;  // the instance the render panel belongs to
 constexpr UINT STR_PICTURE_NOT_SHOWN = 4;             // "The bitmap file %s could not be loaded and displayed."
 constexpr char RENDER_PANEL_CLASS[] = "KRV_RenderPanel";
-
-HINSTANCE RenderPanelInstance(HWND) { return RENDER_VIEWER_INSTANCE; }
 
 // Draws the file as the picture painter does: a name holding ".BMP" anywhere is a BMP, else one
 // holding ".GIF" a GIF (DOS names have no case); black when nothing was drawn.
@@ -69,6 +68,14 @@ HWND OpenRenderPanel(HINSTANCE module) {
                           nullptr);
 }
 
+// What the panel dialog hangs on its window: a record naming the panel's Viewer instance.
+void HangPanelRecord(HWND panel) {
+    HGLOBAL record = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(PanelRecord));
+    static_cast<PanelRecord*>(GlobalLock(record))->viewerInstance = RENDER_VIEWER_INSTANCE;
+    GlobalUnlock(record);
+    SetProp(panel, DIALOG_PROP, record);
+}
+
 }  // namespace
 
 int RenderPicture(const std::filesystem::path& picture, const std::filesystem::path& outPng,
@@ -92,7 +99,7 @@ int RenderPicture(const std::filesystem::path& picture, const std::filesystem::p
     // What attaching an instance does on a palette display: build the library palette.
     if ((GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE) != 0) Library().libraryPalette = CreateLibraryPalette();
     InstanceSlot().viewerInstance = RENDER_VIEWER_INSTANCE;
-    SetPanelInstanceFinder(RenderPanelInstance);
+    HangPanelRecord(panel);
 
     int result = 0;
     if (DrawPicture(panel, dc, "C:\\" + picture.filename().string()) == 0) {
@@ -103,8 +110,8 @@ int RenderPicture(const std::filesystem::path& picture, const std::filesystem::p
         result = 1;
     }
 
-    SetPanelInstanceFinder(nullptr);
     ReleaseDC(panel, dc);
+    GlobalFree(RemoveProp(panel, DIALOG_PROP));
     DestroyWindow(panel);
     HPALETTE picturePalette = InstanceSlot().picturePalette;
     if (picturePalette != 0 && picturePalette != NO_PALETTE_TO_REALISE) DeleteObject(picturePalette);

@@ -108,7 +108,10 @@ void ViewerInstance::OnWindowDestroyed(HWND hwnd) {
     if (hwnd == m_main) {
         m_main = 0;
         m_topic = 0;
+        // The secondary windows are not owned by the main window; they close with it.
+        std::vector<Secondary> secondaries = std::move(m_secondaries);
         m_secondaries.clear();
+        for (const Secondary& secondary : secondaries) DestroyWindow(secondary.frame);
         // Destroyed by someone other than Close: the instance ends with its window all the same.
         if (!m_closing) End();
         return;
@@ -178,7 +181,7 @@ HWND ViewerInstance::OpenSecondary(std::string_view name, const WindowPlacement*
                              : WindowPlacement{definition->x, definition->y, definition->width, definition->height};
     std::string caption = definition != nullptr && !definition->caption.empty() ? definition->caption : key;
     TaskScope scope(m_task);
-    HWND frame = CreateSecondaryWindow(m_instance, m_main, caption, at.x, at.y, at.width, at.height);
+    HWND frame = CreateSecondaryWindow(m_instance, caption, at.x, at.y, at.width, at.height);
     HWND topic = frame != 0 ? CreateTopicWindow(m_instance, frame) : 0;
     if (topic == 0) {
         if (frame != 0) DestroyWindow(frame);

@@ -87,14 +87,17 @@ void UnregisterViewerClasses(HINSTANCE instance) {
 }
 
 HWND CreateMainWindow(HINSTANCE instance, const std::string& caption, int x, int y, int width, int height) {
-    return CreateWindow(MAIN_WINDOW_CLASS, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y, width,
-                        height, 0, 0, instance, nullptr);
+    // Without WS_CLIPCHILDREN: what the library draws on the main window itself (the opening
+    // picture) shows over the topic window until the topic paints again.
+    return CreateWindow(MAIN_WINDOW_CLASS, caption.c_str(), WS_OVERLAPPEDWINDOW, x, y, width, height, 0, 0, instance,
+                        nullptr);
 }
 
-HWND CreateSecondaryWindow(HINSTANCE instance, HWND owner, const std::string& caption, int x, int y, int width,
-                           int height) {
+// Unowned, as the viewer's secondary windows are: a library climbing GetParent from one of
+// them stops at the secondary window itself, not at the main window.
+HWND CreateSecondaryWindow(HINSTANCE instance, const std::string& caption, int x, int y, int width, int height) {
     return CreateWindow(SECONDARY_WINDOW_CLASS, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y,
-                        width, height, owner, 0, instance, nullptr);
+                        width, height, 0, 0, instance, nullptr);
 }
 
 HWND CreateTopicWindow(HINSTANCE instance, HWND frame) {

@@ -23,8 +23,7 @@ void UnregisterViewerClasses(HINSTANCE instance);
 
 // Windows are made hidden; the caller shows them. Each answers 0 when USER refuses.
 HWND CreateMainWindow(HINSTANCE instance, const std::string& caption, int x, int y, int width, int height);
-HWND CreateSecondaryWindow(HINSTANCE instance, HWND owner, const std::string& caption, int x, int y, int width,
-                           int height);
+HWND CreateSecondaryWindow(HINSTANCE instance, const std::string& caption, int x, int y, int width, int height);
 HWND CreateTopicWindow(HINSTANCE instance, HWND frame);
 
 }  // namespace viewer

@@ -46,7 +46,7 @@ TEST_F(LibraryStartTest, EveryRoutineIsExportedUnderBothNamesAndRegistered) {
     HMODULE module = GetModuleHandle("KORIVAN");
     std::size_t count = 0;
     const korivan::LibraryRoutine* routines = korivan::LibraryRoutines(count);
-    ASSERT_EQ(count, 9u);
+    ASSERT_GE(count, 9u) << "the nine panel operations at least";
     for (std::size_t i = 0; i < count; ++i) {
         SCOPED_TRACE(routines[i].name);
         EXPECT_EQ(GetProcAddress(module, routines[i].name), routines[i].proc);

@@ -1,7 +1,7 @@
 // picture_fixture.h: what the picture tests share: a machine with a given display whose drive C:
 // is a folder of the test's choice, a 640 x 480 panel-like pop-up window with its DC, and the
 // library's records as an attached instance has them (paletteInUse on palette displays, the
-// instance slot, the panel's instance found through the finder the panel code installs).
+// instance slot, and a panel record naming the instance under "DialogProp").
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +10,9 @@
 #include <string>
 
 #include "korivan/host/library_state.h"
-#include "korivan/pictures/picture_panel.h"
+#include "korivan/panels/panel_record.h"
 #include "platform/api/gdi.h"
+#include "platform/api/kernel_memory.h"
 #include "platform/api/user.h"
 #include "platform/core/system.h"
 #include "platform/gdi/screen_access.h"
@@ -22,8 +23,6 @@ namespace picture_test {
 constexpr HINSTANCE TEST_VIEWER_INSTANCE = 0x2F00;
 constexpr int PANEL_WIDTH = 640;
 constexpr int PANEL_HEIGHT = 480;
-
-inline HINSTANCE PanelInstanceOfTestWindow(HWND) { return TEST_VIEWER_INSTANCE; }
 
 inline platform::MachineConfig MachineOn(platform::DisplayMode display, const std::filesystem::path& driveC) {
     platform::MachineConfig config;
@@ -44,10 +43,7 @@ public:
             Library().libraryPalette = GreyPalette();
             Library().paletteInUse = 1;
         }
-        if (withInstance) {
-            InstanceSlot().viewerInstance = TEST_VIEWER_INSTANCE;
-            SetPanelInstanceFinder(PanelInstanceOfTestWindow);
-        }
+        if (withInstance) InstanceSlot().viewerInstance = TEST_VIEWER_INSTANCE;
         WNDCLASS wc{};
         wc.lpfnWndProc = DefWindowProc;
         wc.lpszClassName = "PictureTestPanel";
@@ -55,12 +51,13 @@ public:
         m_window = CreateWindow("PictureTestPanel", "", WS_POPUP | WS_VISIBLE, 0, 0, PANEL_WIDTH, PANEL_HEIGHT, 0, 0, 0,
                                 nullptr);
         m_dc = GetDC(m_window);
+        if (withInstance) HangPanelRecord();
         m_blocksAtStart = platform::kernel::LiveGlobalBlocks();
     }
     ~PictureMachine() {
         ReleaseDC(m_window, m_dc);
+        if (HGLOBAL record = RemoveProp(m_window, DIALOG_PROP); record != 0) GlobalFree(record);
         DestroyWindow(m_window);
-        SetPanelInstanceFinder(nullptr);
         ClearLibraryState();
     }
     PictureMachine(const PictureMachine&) = delete;
@@ -82,6 +79,13 @@ public:
     std::uint32_t Checksum() const { return platform::gdi::ScreenChecksum(RECT{0, 0, PANEL_WIDTH, PANEL_HEIGHT}); }
 
 private:
+    // What the panel dialog hangs on its window: a record naming the panel's Viewer instance.
+    void HangPanelRecord() const {
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(PanelRecord));
+        static_cast<PanelRecord*>(GlobalLock(block))->viewerInstance = TEST_VIEWER_INSTANCE;
+        GlobalUnlock(block);
+        SetProp(m_window, DIALOG_PROP, block);
+    }
     static HPALETTE GreyPalette() {
         struct {
             WORD version = 0x300;

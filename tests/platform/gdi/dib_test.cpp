@@ -72,6 +72,19 @@ TEST(SetDIBitsToDevice, TrueColourShowsEveryPixelExactlyInEveryDepthAndRowOrder)
     }
 }
 
+TEST(SetDIBitsToDevice, AHeaderAtAnyAddressIsRead) {
+    // As a BMP file holds it: the information header at byte 14, not on a 4-byte boundary.
+    Machine machine(Display(DisplayMode::TrueColor));
+    HDC hdc = OpenScreenDC();
+    TestDib dib = Picture(8, 9, 5, false);
+    std::vector<std::uint8_t> file(14, 0);
+    file.insert(file.end(), dib.info.begin(), dib.info.end());
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(file.data() + 14);
+    ASSERT_EQ(SetDIBitsToDevice(hdc, 0, 0, 9, 5, 0, 0, 0, 5, dib.bits.data(), info, DIB_RGB_COLORS), 5);
+    EXPECT_EQ(platform::gdi::ScreenPixelRgb(8, 4), Expected(dib, 8, 8, 4));
+    platform::gdi::CloseWindowDC(hdc);
+}
+
 TEST(SetDIBitsToDevice, PaletteDeviceShowsEveryDepthExactlyOnceItsColoursAreRealised) {
     // Colour tables (and, for 24 bits, the colours used) that fit the free system entries.
     static const struct {

@@ -167,7 +167,9 @@ TEST_F(ViewerInstanceTest, SecondaryWindowsAreNamedPlacedAndRunMacros) {
     HWND frame = GetParent(topic);
     EXPECT_EQ(ClassOf(frame), viewer::SECONDARY_WINDOW_CLASS);
     EXPECT_EQ(TextOf(frame), "Notes");
-    EXPECT_EQ(GetWindow(frame, GW_OWNER), instance->MainWindow());
+    // Unowned: a library climbing GetParent from it stops at the secondary window.
+    EXPECT_EQ(GetWindow(frame, GW_OWNER), 0);
+    EXPECT_EQ(GetParent(frame), 0);
     RECT rect{};
     GetWindowRect(frame, &rect);
     EXPECT_EQ(rect.left, 40);
@@ -197,6 +199,10 @@ TEST_F(ViewerInstanceTest, SecondaryWindowsAreNamedPlacedAndRunMacros) {
     std::size_t mark = LogSize();
     EXPECT_EQ(instance->RunMacro("Count()", "closed", viewer::MacroSource::Scenario), 0);
     EXPECT_EQ(EventsSince(mark, "error").size(), 1u);
+
+    // They close with the main window all the same.
+    instance->Close();
+    EXPECT_FALSE(IsWindow(frame));
 }
 
 WORD FailingStartup(HINSTANCE, WORD, WORD, LPCSTR) {
