@@ -205,7 +205,7 @@ struct PanelMachine {
     }
     ~PanelMachine() {
         ReleaseDC(window, dc);
-        GlobalFree(RemoveProp(window, DIALOG_PROP));
+        if (HGLOBAL record = RemoveProp(window, DIALOG_PROP); record != 0) GlobalFree(record);
         DestroyWindow(window);
         if (InstanceSlot().picturePalette != 0) DeleteObject(InstanceSlot().picturePalette);
         ClearLibraryState();

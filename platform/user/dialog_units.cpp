@@ -32,6 +32,12 @@ INT ClampToInt16(long value) {
     return static_cast<INT>(std::clamp<long>(value, -32768, 32767));
 }
 
+// units * base / divisor rounded to the nearest pixel, halves away from zero, as MulDiv rounds.
+long MulDivRounded(int units, int base, int divisor) {
+    long product = static_cast<long>(units) * base;
+    return (product + (product >= 0 ? divisor / 2 : -divisor / 2)) / divisor;
+}
+
 }  // namespace
 
 BaseUnits DialogBaseUnits(FontSetting setting, int pointSize) {
@@ -44,11 +50,11 @@ BaseUnits DialogBaseUnits(FontSetting setting, int pointSize) {
 }
 
 INT DialogUnitsToPixelsX(int units, const BaseUnits& base) {
-    return ClampToInt16(static_cast<long>(units) * base.x / 4);
+    return ClampToInt16(MulDivRounded(units, base.x, 4));
 }
 
 INT DialogUnitsToPixelsY(int units, const BaseUnits& base) {
-    return ClampToInt16(static_cast<long>(units) * base.y / 8);
+    return ClampToInt16(MulDivRounded(units, base.y, 8));
 }
 
 RECT DialogRectToPixels(int x, int y, int cx, int cy, const BaseUnits& base) {

@@ -71,7 +71,9 @@ HWND OpenRenderPanel(HINSTANCE module) {
 // What the panel dialog hangs on its window: a record naming the panel's Viewer instance.
 void HangPanelRecord(HWND panel) {
     HGLOBAL record = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(PanelRecord));
-    static_cast<PanelRecord*>(GlobalLock(record))->viewerInstance = RENDER_VIEWER_INSTANCE;
+    auto* fields = record != 0 ? static_cast<PanelRecord*>(GlobalLock(record)) : nullptr;
+    if (fields == nullptr) return;  // then the palette serves the drawing only
+    fields->viewerInstance = RENDER_VIEWER_INSTANCE;
     GlobalUnlock(record);
     SetProp(panel, DIALOG_PROP, record);
 }
@@ -111,7 +113,7 @@ int RenderPicture(const std::filesystem::path& picture, const std::filesystem::p
     }
 
     ReleaseDC(panel, dc);
-    GlobalFree(RemoveProp(panel, DIALOG_PROP));
+    if (HGLOBAL record = RemoveProp(panel, DIALOG_PROP); record != 0) GlobalFree(record);
     DestroyWindow(panel);
     HPALETTE picturePalette = InstanceSlot().picturePalette;
     if (picturePalette != 0 && picturePalette != NO_PALETTE_TO_REALISE) DeleteObject(picturePalette);

@@ -42,6 +42,8 @@ bool ScenarioRunner::Boot() {
     if (m_session) return true;
     MachineSetup setup;
     ApplySettings(m_settings, setup.config);
+    // In a window a person sits at the machine: a box nobody answered beforehand waits for them.
+    setup.config.interactiveMessageBoxes = m_stage.Clock() == platform::ClockKind::Real;
     std::string error;
     if (!MapFolders(m_settings, m_places.titleDir, m_places.workingDir, setup, error) ||
         !(m_session = TitleSession::Boot(setup, m_stage.Clock(), m_places.outDir / "events.jsonl", error))) {

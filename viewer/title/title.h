@@ -1,11 +1,13 @@
 // title.h: a title as the viewer holds it once its title file is read: the caption, the start
-// topic, the configuration macros, the secondary window definitions and the topics.
+// topic, the configuration macros, the secondary window definitions and the topics (what each
+// shows, and its entry macros).
 // Invariants (kept by the parser): names are unique among topics and among windows without
 // regard to case; the start topic, when given, is one of the topics; every macro text parses.
 // Elsewhere: the text format (title_parser.h; for people, README.md "Title folders"), reading it
 // from disk (title_file.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +30,22 @@ struct WindowDefinition {
     int line = 0;
 };
 
+struct TopicColour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    bool operator==(const TopicColour&) const = default;
+};
+
 struct Topic {
     std::string name;
     std::vector<TitleMacro> entryMacros;  // run in order when the topic is shown
     int line = 0;
+    // What the topic window shows: texts in the Windows code page, as the title file holds them.
+    std::string heading;                  // empty: none
+    std::vector<std::string> paragraphs;  // in order; an empty one is an empty line
+    TopicColour background{255, 255, 255};
+    TopicColour colour{0, 0, 0};  // of the text
 };
 
 struct Title {

@@ -1,8 +1,10 @@
 // title_parser.cpp: a line reader over the title text. Each line is blank, a comment, a section
 // header or, inside a section, what that section holds: "key = value" settings ([title],
-// [window NAME]) or one macro a line ([config], [topic NAME]).
+// [window NAME]), one macro a line ([config]), or in [topic NAME] either: a line that starts with
+// one of the topic's keys and '=' is a setting, any other is a macro.
 #include "viewer/title/title_parser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -34,6 +36,29 @@ std::optional<int> ParseCoordinate(std::string_view s) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size() || value < -32768 || value > 32767) return std::nullopt;
     return value;
+}
+
+// A colour channel: a decimal 0..255.
+std::optional<std::uint8_t> ParseChannel(std::string_view s) {
+    s = Trim(s);
+    int value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || value < 0 || value > 255) return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
+// "r, g, b": three channels.
+bool ParseColour(std::string_view s, TopicColour& out) {
+    std::uint8_t* channels[] = {&out.red, &out.green, &out.blue};
+    for (std::size_t i = 0; i < std::size(channels); ++i) {
+        std::size_t comma = i + 1 < std::size(channels) ? s.find(',') : s.size();
+        if (comma == std::string_view::npos) return false;
+        auto channel = ParseChannel(s.substr(0, comma));
+        if (!channel) return false;
+        *channels[i] = *channel;
+        s.remove_prefix(std::min(s.size(), comma + 1));
+    }
+    return true;
 }
 
 // "a, b": two coordinates.
@@ -84,7 +109,7 @@ private:
             case Section::Title: return ReadTitleSetting(text, line);
             case Section::Window: return ReadWindowSetting(text, line);
             case Section::Config: return ReadMacro(text, line, m_title.config);
-            case Section::Topic: return ReadMacro(text, line, m_title.topics.back().entryMacros);
+            case Section::Topic: return ReadTopicLine(text, line);
         }
         return false;
     }
@@ -115,6 +140,7 @@ private:
             } else {
                 if (m_title.FindTopic(name)) return Fail(line, "a second topic named " + std::string(name));
                 m_title.topics.push_back(Topic{std::string(name), {}, line});
+                m_topicSettings = {};
                 m_section = Section::Topic;
             }
             return true;
@@ -174,6 +200,40 @@ private:
                               "' in [window]; it takes position, size and caption");
     }
 
+    // A setting when the line starts with one of the topic's keys and '=', else a macro.
+    bool ReadTopicLine(std::string_view text, int line) {
+        Topic& topic = m_title.topics.back();
+        std::size_t eq = text.find('=');
+        std::string_view key = eq == std::string_view::npos ? std::string_view{} : Trim(text.substr(0, eq));
+        std::string_view value = eq == std::string_view::npos ? std::string_view{} : Trim(text.substr(eq + 1));
+        if (SameName(key, "heading")) {
+            if (!Once(m_topicSettings.heading, key, line)) return false;
+            return TakeText(value, line, topic.heading);
+        }
+        if (SameName(key, "text")) {
+            topic.paragraphs.emplace_back();
+            return TakeText(value, line, topic.paragraphs.back());
+        }
+        if (SameName(key, "background")) {
+            if (!Once(m_topicSettings.background, key, line)) return false;
+            if (!ParseColour(value, topic.background)) return Fail(line, "background = R, G, B (numbers 0..255)");
+            return true;
+        }
+        if (SameName(key, "colour")) {
+            if (!Once(m_topicSettings.colour, key, line)) return false;
+            if (!ParseColour(value, topic.colour)) return Fail(line, "colour = R, G, B (numbers 0..255)");
+            return true;
+        }
+        return ReadMacro(text, line, topic.entryMacros);
+    }
+
+    bool TakeText(std::string_view value, int line, std::string& into) {
+        if (value.size() > MAX_TOPIC_TEXT)
+            return Fail(line, "a text longer than " + std::to_string(MAX_TOPIC_TEXT) + " characters");
+        into = std::string(value);
+        return true;
+    }
+
     bool Once(bool& seen, std::string_view key, int line) {
         if (seen) return Fail(line, "'" + std::string(key) + "' is set twice");
         seen = true;
@@ -205,6 +265,11 @@ private:
         bool caption = false;
         bool start = false;
     };
+    struct TopicSettings {
+        bool heading = false;
+        bool background = false;
+        bool colour = false;
+    };
     struct WindowSettings {
         bool caption = false;
         bool position = false;
@@ -219,6 +284,7 @@ private:
     bool m_seenConfig = false;
     TitleSettings m_titleSettings;
     WindowSettings m_windowSettings;
+    TopicSettings m_topicSettings;
     int m_startLine = 0;
 };
 

@@ -13,6 +13,8 @@ namespace viewer {
 
 // The largest title file the viewer reads.
 constexpr std::size_t MAX_TITLE_FILE = 256 * 1024;
+// The longest heading or paragraph of a topic, in characters: a page's worth of a paragraph.
+constexpr std::size_t MAX_TOPIC_TEXT = 1024;
 
 struct TitleError {
     std::string file;

@@ -57,7 +57,7 @@ TEST_F(LayoutScaleTest, FirstPanelFixesTheScale) {
     EXPECT_EQ(Library().layoutScaleX, 10000);
 }
 
-// Panels made under each scale: the third button of panel 7 sits at 93 units, 162 pixels,
+// Panels made under each scale: the third button of panel 7 sits at 93 units, 163 pixels,
 // in the template.
 TEST_F(LayoutScaleTest, PanelsAreRescaledOnlyOutsideTheFittingBand) {
     static const struct {
@@ -65,10 +65,10 @@ TEST_F(LayoutScaleTest, PanelsAreRescaledOnlyOutsideTheFittingBand) {
         LONG scale;
         INT buttonLeft;
     } cases[] = {
-        {"9800", 9800, 159},
-        {"9801", 9801, 162},
-        {"10199", 10199, 162},
-        {"10200", 10200, 165},
+        {"9800", 9800, 160},
+        {"9801", 9801, 163},
+        {"10199", 10199, 163},
+        {"10200", 10200, 166},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -101,7 +101,7 @@ TEST_F(LayoutScaleTest, ChildrenRoundToTheNearestPixel) {
 }
 
 TEST_F(LayoutScaleTest, FittingPanelsAreCutToTheViewerArea) {
-    ASSERT_EQ(Macro("CP(hwndContext, 28, 0, 0, 1)"), 1);  // a 366 x 296 unit template: 640 x 481 pixels
+    ASSERT_EQ(Macro("CP(hwndContext, 28, 0, 0, 1)"), 1);  // a 366 x 296 unit template: 641 x 481 pixels
     RECT rect = WindowRect(Panel(28));
     EXPECT_EQ(rect.right - rect.left, 638);
     EXPECT_EQ(rect.bottom - rect.top, 478) << "no caption added by the library";
@@ -118,11 +118,11 @@ protected:
 
 TEST_F(LargeFontsTest, PanelsTakeTheirDesignSizeAndTheirControlsAreRescaled) {
     ASSERT_EQ(Macro("CP(hwndContext, 7, 0, 0, 1)"), 1);
-    EXPECT_EQ(Library().layoutScaleX, 243L * 10000 / 312) << "the template is 312 pixels wide";
+    EXPECT_EQ(Library().layoutScaleX, 243L * 10000 / 313) << "the template is 313 pixels wide";
     RECT rect = WindowRect(Panel(7));
     EXPECT_EQ(rect.right - rect.left, 243);
     EXPECT_EQ(rect.bottom - rect.top, 125);
-    EXPECT_EQ(ChildRect(Panel(7), 258).left, 163) << "93 units: 209 pixels, rescaled";
+    EXPECT_EQ(ChildRect(Panel(7), 258).left, 162) << "93 units: 209 pixels, rescaled";
 }
 
 }  // namespace

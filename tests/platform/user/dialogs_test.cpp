@@ -66,9 +66,11 @@ TEST_F(DialogsTest, TheDesignTemplateIs640By480PixelsAtTheStandardSetting) {
     HWND dialog = Create(DESIGN);
     ASSERT_NE(dialog, 0);
     const RECT client = ClientRectOf(dialog);
-    EXPECT_EQ(client.right, 640);
+    // Units become pixels rounded to the nearest, as MapDialogRect's MulDiv rounds: 641 x 481.
+    EXPECT_EQ(client.right, 641);
+    EXPECT_LE(std::abs(client.right - 640), 640 * 2 / 100);
     EXPECT_LE(std::abs(client.bottom - 480), 480 * 2 / 100);
-    EXPECT_TRUE(SameRect(WindowRectOf(GetDlgItem(dialog, 101)), {320, 240, 355, 266}));
+    EXPECT_TRUE(SameRect(WindowRectOf(GetDlgItem(dialog, 101)), {320, 241, 355, 267}));
 }
 
 class LargeFontDialogsTest : public DialogsTest {
@@ -131,12 +133,12 @@ TEST_F(DialogsTest, CreationSetsTheFontMakesTheControlsThenInitialises) {
     ClientToScreen(owner, &ownerOrigin);
     POINT origin{0, 0};
     ClientToScreen(dialog, &origin);
-    EXPECT_EQ(origin.x, ownerOrigin.x + 17);
-    EXPECT_EQ(origin.y, ownerOrigin.y + 32);
+    EXPECT_EQ(origin.x, ownerOrigin.x + 18);  // 10 x 7 / 4 = 17.5, rounded
+    EXPECT_EQ(origin.y, ownerOrigin.y + 33);  // 20 x 13 / 8 = 32.5, rounded
     EXPECT_TRUE(SameRect(ClientRectOf(dialog), {0, 0, 425, 203}));
     EXPECT_GT(WindowRectOf(dialog).right - WindowRectOf(dialog).left, 425);  // the modal frame
     EXPECT_TRUE(SameRect(WindowRectOf(GetDlgItem(dialog, 256)),
-                         {static_cast<INT>(origin.x + 1), static_cast<INT>(origin.y + 3), static_cast<INT>(origin.x + 78),
+                         {static_cast<INT>(origin.x + 2), static_cast<INT>(origin.y + 3), static_cast<INT>(origin.x + 79),
                           static_cast<INT>(origin.y + 29)}));
 }
 
@@ -272,7 +274,7 @@ TEST_F(DialogsTest, ADialogWindowIsLoggedWithItsTemplate) {
     ASSERT_NE(dialog, 0);
     const std::vector<std::string> events = Events("window");
     ASSERT_EQ(events.size(), 2u);
-    const RECT screen{0, 0, 640, 481};
+    const RECT screen{0, 0, 641, 481};
     EXPECT_EQ(events[0], Expected(platform::Event("window")
                                       .Str("op", "create")
                                       .Int("hwnd", dialog)

@@ -105,6 +105,28 @@ TEST_F(MessageBoxWindowTest, AClickOnNoAnswersNoWithTheOwnerDisabledMeanwhile) {
     EXPECT_EQ(boxes[0], MsgboxEvent(owner, "StarVALE", "Do you wish to exit?", MB_YESNO | MB_ICONQUESTION, "no"));
 }
 
+TEST_F(MessageBoxWindowTest, TheDefaultButtonHasTheThickBorderAndAPressedButtonSinks) {
+    using platform::gdi::ScreenPixelRgb;
+    HWND owner = Owner();
+    COLORREF yesInner = 0, noInner = 0, noCornerRaised = 0, noCornerPressed = 0;
+    WhenTheBoxIsUp([&](HWND box) {
+        RECT yes = WindowRectOf(GetDlgItem(box, IDYES)), no = WindowRectOf(GetDlgItem(box, IDNO));
+        yesInner = ScreenPixelRgb(yes.left + 1, (yes.top + yes.bottom) / 2);
+        noInner = ScreenPixelRgb(no.left + 1, (no.top + no.bottom) / 2);
+        noCornerRaised = ScreenPixelRgb(no.left + 1, no.top + 1);
+        platform::user::InjectButtonDown(no.left + 10, no.top + 10);
+        platform::Sys().Alarms().At(Now() + 50, [&, no] {
+            noCornerPressed = ScreenPixelRgb(no.left + 1, no.top + 1);
+            platform::user::InjectButtonUp(no.left + 10, no.top + 10);
+        });
+    });
+    EXPECT_EQ(MessageBox(owner, "Play the tour?", "Tour", MB_YESNO), IDNO);
+    EXPECT_EQ(yesInner, GetSysColor(COLOR_WINDOWFRAME));    // two pixels of border
+    EXPECT_EQ(noInner, GetSysColor(COLOR_BTNHIGHLIGHT));    // one, then the raised face's light
+    EXPECT_EQ(noCornerRaised, GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(noCornerPressed, GetSysColor(COLOR_BTNSHADOW));
+}
+
 TEST_F(MessageBoxWindowTest, KeysAnswerAsInWindows) {
     static const struct {
         const char* name;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace viewer {
 namespace {
@@ -27,7 +28,14 @@ TEST(TitleParser, ReadsEverySection) {
         "caption = The Gallery\n"
         "[topic Intro]\n"
         "CP(hwndContext, 7, 0, 0, 1): SP(hwndContext, 7)\n"
+        "Heading = Welcome to the \xC9toile = star\n"
+        "text = First paragraph, with a comma.\n"
+        "text =\n"
+        "TEXT=Third  \n"
+        "background = 255, 240, 200\n"
+        "colour=0,0,128\n"
         "JumpId(`gallery')\n"
+        "SetText(\"text = not a setting\")\n"
         "[TOPIC gallery]\n";
     Title title;
     TitleError error;
@@ -48,10 +56,24 @@ TEST(TitleParser, ReadsEverySection) {
 
     const Topic* intro = title.FindTopic("intro");
     ASSERT_NE(intro, nullptr);
-    ASSERT_EQ(intro->entryMacros.size(), 2u);
+    ASSERT_EQ(intro->entryMacros.size(), 3u);
     EXPECT_EQ(intro->entryMacros[0].text, "CP(hwndContext, 7, 0, 0, 1): SP(hwndContext, 7)");
-    ASSERT_NE(title.FindTopic("Gallery"), nullptr);
-    EXPECT_TRUE(title.FindTopic("Gallery")->entryMacros.empty());
+    EXPECT_EQ(intro->entryMacros[1].line, 21);
+    EXPECT_EQ(intro->entryMacros[2].text, "SetText(\"text = not a setting\")");
+    // Settings split at their first '=' and keep the Windows code page's bytes.
+    EXPECT_EQ(intro->heading, "Welcome to the \xC9toile = star");
+    EXPECT_EQ(intro->paragraphs, (std::vector<std::string>{"First paragraph, with a comma.", "", "Third"}));
+    EXPECT_EQ(intro->background, (TopicColour{255, 240, 200}));
+    EXPECT_EQ(intro->colour, (TopicColour{0, 0, 128}));
+
+    // A topic that says nothing of its page is black on white, with no text.
+    const Topic* gallery = title.FindTopic("Gallery");
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_TRUE(gallery->entryMacros.empty());
+    EXPECT_TRUE(gallery->heading.empty());
+    EXPECT_TRUE(gallery->paragraphs.empty());
+    EXPECT_EQ(gallery->background, (TopicColour{255, 255, 255}));
+    EXPECT_EQ(gallery->colour, (TopicColour{0, 0, 0}));
 }
 
 TEST(TitleParser, EmptyTitleIsValid) {
@@ -88,6 +110,14 @@ TEST(TitleParser, RefusesMistakesWithTheirLine) {
         {"zero size", "[window w]\nposition = 1, 1\nsize = 0, 10\n", 3, "size = WIDTH, HEIGHT"},
         {"unknown window setting", "[window w]\ncolour = red\n", 2, "unknown setting 'colour'"},
         {"malformed macro in a topic", "[topic t]\nCP(hwndContext, 7\n", 2, "bad macro: column"},
+        {"heading twice", "[topic t]\nheading = a\nheading = b\n", 3, "'heading' is set twice"},
+        {"background twice", "[topic t]\nbackground = 1,2,3\nbackground = 1,2,3\n", 3, "set twice"},
+        {"colour with two channels", "[topic t]\ncolour = 1, 2\n", 2, "colour = R, G, B"},
+        {"colour with four channels", "[topic t]\ncolour = 1, 2, 3, 4\n", 2, "colour = R, G, B"},
+        {"channel above 255", "[topic t]\nbackground = 0, 256, 0\n", 2, "background = R, G, B"},
+        {"negative channel", "[topic t]\nbackground = 0, -1, 0\n", 2, "background = R, G, B"},
+        {"colour by name", "[topic t]\n\ncolour = red\n", 3, "colour = R, G, B"},
+        {"'=' without a topic key is a macro", "[topic t]\ntitle = x\n", 2, "bad macro"},
         {"malformed macro in config", "[config]\nRegisterRoutine(`K', `CP)\n", 2, "unterminated string"},
     };
     for (const auto& row : mistakes) {
@@ -98,6 +128,31 @@ TEST(TitleParser, RefusesMistakesWithTheirLine) {
         EXPECT_EQ(error.line, row.line);
         EXPECT_NE(error.message.find(row.why), std::string::npos) << error.message;
         EXPECT_EQ(error.Text().rfind(std::string(FILE_NAME) + ":" + std::to_string(row.line) + ": ", 0), 0u);
+    }
+}
+
+TEST(TitleParser, TopicTextsUpToTheirLimit) {
+    static const struct {
+        const char* name;
+        const char* key;
+        std::size_t length;
+        bool ok;
+    } cases[] = {
+        {"paragraph at the limit", "text", MAX_TOPIC_TEXT, true},
+        {"paragraph over the limit", "text", MAX_TOPIC_TEXT + 1, false},
+        {"heading at the limit", "heading", MAX_TOPIC_TEXT, true},
+        {"heading over the limit", "heading", MAX_TOPIC_TEXT + 1, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::string text = "[topic t]\ntext = first\n" + std::string(row.key) + " = " + std::string(row.length, 'w');
+        Title title;
+        TitleError error;
+        EXPECT_EQ(ParseTitle(text, FILE_NAME, title, error), row.ok) << error.Text();
+        if (!row.ok) {
+            EXPECT_EQ(error.line, 3);
+            EXPECT_NE(error.message.find("longer than 1024 characters"), std::string::npos) << error.message;
+        }
     }
 }
 
