@@ -113,14 +113,18 @@ BoxLayout PlanBox(HDC hdc, const std::string& text, const std::string& caption, 
     const int widest = GetSystemMetrics(SM_CXSCREEN) * 3 / 4 - frame.left - frame.right - 2 * marginX - iconSpace;
     RECT measured{0, 0, static_cast<INT>(std::max(widest, base.x * 4)), 0};
     DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &measured, TEXT_FORMAT | DT_CALCRECT);
-    const int textWidth = measured.right - measured.left, textHeight = measured.bottom - measured.top;
-
     const std::span<const int> ids = ButtonsOf(style);
+    const int buttonHeight = DialogUnitsToPixelsY(BUTTON_HEIGHT_DU, base);
+    // A word longer than a line, or more lines than the screen holds, is cut off at the edge
+    // rather than pushing the box off the screen.
+    const int tallest = GetSystemMetrics(SM_CYSCREEN) - frame.top - frame.bottom - 3 * marginY - buttonHeight;
+    const int textWidth = std::min<int>(measured.right - measured.left, widest);
+    const int textHeight = std::min<int>(measured.bottom - measured.top, tallest);
+
     int buttonWidth = DialogUnitsToPixelsX(BUTTON_WIDTH_DU, base);
     for (int id : ids) {
         buttonWidth = std::max(buttonWidth, TextWidth(hdc, ButtonCaption(id)) + 2 * DialogUnitsToPixelsX(BUTTON_PADDING_DU, base));
     }
-    const int buttonHeight = DialogUnitsToPixelsY(BUTTON_HEIGHT_DU, base);
     const int buttonGap = DialogUnitsToPixelsX(BUTTON_GAP_DU, base);
     const int rowWidth = static_cast<int>(ids.size()) * buttonWidth + static_cast<int>(ids.size() - 1) * buttonGap;
 

@@ -10,13 +10,14 @@
 
 #include "korivan/host/library_palette.h"
 #include "korivan/host/library_state.h"
+#include "korivan/host/library_strings.h"
 #include "korivan/pictures/bmp_renderer.h"
 #include "korivan/pictures/gif_renderer.h"
 #include "korivan/panels/panel_record.h"
 #include "korivan/resources/library_resources.h"
+#include "korivan/shows/picture_painter.h"
 #include "platform/api/gdi.h"
 #include "platform/api/kernel_memory.h"
-#include "platform/api/kernel_resources.h"
 #include "platform/api/user.h"
 #include "platform/core/system.h"
 #include "platform/gdi/screen_access.h"
@@ -27,7 +28,6 @@ namespace player {
 namespace {
 
 constexpr HINSTANCE RENDER_VIEWER_INSTANCE = 0x0E10;  // the instance the render panel belongs to
-constexpr UINT STR_PICTURE_NOT_SHOWN = 4;             // "The bitmap file %s could not be loaded and displayed."
 constexpr char RENDER_PANEL_CLASS[] = "KRV_RenderPanel";
 
 // Draws the file as the picture painter does: a name holding ".BMP" anywhere is a BMP, else one
@@ -48,9 +48,9 @@ WORD DrawPicture(HWND panel, HDC dc, const std::string& dosName) {
     return drawn;
 }
 
-std::string RefusalText(HINSTANCE module, const std::string& name) {
+std::string RefusalText(const std::string& name) {
     char format[128] = {};
-    if (LoadString(module, STR_PICTURE_NOT_SHOWN, format, sizeof format) == 0) return "cannot show " + name;
+    if (LoadLibraryString(STR_BITMAP_FILE_ERROR, format, sizeof format) == 0) return "cannot show " + name;
     std::string text(sizeof format + name.size(), '\0');
     int n = std::snprintf(text.data(), text.size(), format, name.c_str());
     text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
@@ -105,7 +105,7 @@ int RenderPicture(const std::filesystem::path& picture, const std::filesystem::p
 
     int result = 0;
     if (DrawPicture(panel, dc, "C:\\" + picture.filename().string()) == 0) {
-        message = RefusalText(module, picture.string());
+        message = RefusalText(picture.string());
         result = 1;
     } else if (!platform::gdi::WriteScreenshotPng(outPng)) {
         message = "The screenshot " + outPng.string() + " could not be written.";

@@ -221,9 +221,11 @@ TEST_F(MessageBoxWindowTest, ABoxDestroyedWithItsOwnerTakesItsDefaultButton) {
 }
 
 TEST_F(MessageBoxWindowTest, TheBoxIsSizedToItsTextWithinThreeQuartersOfTheScreen) {
-    const std::string longText(600, 'x');
     std::string wrapped;
     for (int word = 0; word < 60; ++word) wrapped += "wrapping ";
+    const std::string unbreakable(300, 'x');
+    std::string manyLines;
+    for (int line = 0; line < 60; ++line) manyLines += "line\n";
     RECT shortBox{}, longBox{};
     WhenTheBoxIsUp([&](HWND box) {
         shortBox = WindowRectOf(box);
@@ -241,6 +243,19 @@ TEST_F(MessageBoxWindowTest, TheBoxIsSizedToItsTextWithinThreeQuartersOfTheScree
     // Without an owner, centred on the screen.
     EXPECT_NEAR((shortBox.left + shortBox.right) / 2, 320, 1);
     EXPECT_NEAR((longBox.top + longBox.bottom) / 2, 240, 1);
+
+    // Text that cannot fit is cut off; the box stays whole on the screen.
+    for (const std::string& text : {unbreakable, manyLines}) {
+        RECT box{};
+        WhenTheBoxIsUp([&](HWND shown) {
+            box = WindowRectOf(shown);
+            InjectKey("enter");
+        });
+        MessageBox(0, text.c_str(), "Size", MB_OK);
+        EXPECT_LE(box.right - box.left, 640 * 3 / 4);
+        EXPECT_GE(box.top, 0);
+        EXPECT_LE(box.bottom, 480);
+    }
 }
 
 TEST_F(MessageBoxWindowTest, TheScreenShowsTheFrameTextIconAndButtons) {
