@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "player/cli/player_options.h"
+#include "player/render/picture_render.h"
 #include "player/run/player_run.h"
 
 int main(int argc, char** argv) {
@@ -18,9 +19,14 @@ int main(int argc, char** argv) {
     switch (options.action) {
         case player::PlayerAction::Help: std::cout << player::PlayerHelpText(); return 0;
         case player::PlayerAction::Version: std::cout << "korivan-player " << KORIVAN_VERSION << "\n"; return 0;
-        case player::PlayerAction::Render:
-            std::cerr << "korivan-player: render is not available yet\n";
-            return 1;
+        case player::PlayerAction::Render: {
+            std::string message;
+            int status = player::RenderPicture(options.picture, options.renderOut,
+                                               options.settings.display.value_or(platform::DisplayMode::Palette256),
+                                               message);
+            if (status != 0) std::cerr << "korivan-player: " << message << "\n";
+            return status;
+        }
         case player::PlayerAction::Run: break;
     }
     return player::RunPlayer(options, std::cout, std::cerr);

@@ -5,6 +5,7 @@
 #include "platform/api/kernel_modules.h"
 #include "platform/api/user_geometry.h"
 #include "platform/api/user_messages.h"
+#include "platform/api/user_paint.h"
 #include "platform/api/user_windows.h"
 #include "platform/core/system.h"
 #include "platform/kernel/dos_files.h"
@@ -108,6 +109,7 @@ void ViewerInstance::OnWindowDestroyed(HWND hwnd) {
     if (hwnd == m_main) {
         m_main = 0;
         m_topic = 0;
+        m_mainShown = nullptr;
         // The secondary windows are not owned by the main window; they close with it.
         std::vector<Secondary> secondaries = std::move(m_secondaries);
         m_secondaries.clear();
@@ -117,6 +119,15 @@ void ViewerInstance::OnWindowDestroyed(HWND hwnd) {
         return;
     }
     std::erase_if(m_secondaries, [hwnd](const Secondary& s) { return s.frame == hwnd; });
+}
+
+const Topic* ViewerInstance::TopicShownIn(HWND topicWindow) const {
+    if (topicWindow == 0) return nullptr;
+    if (topicWindow == m_topic) return m_mainShown;
+    for (const Secondary& secondary : m_secondaries) {
+        if (secondary.topic == topicWindow) return secondary.shown;
+    }
+    return nullptr;
 }
 
 HWND ViewerInstance::ContextWindow(const char* windowName) const {
@@ -237,10 +248,14 @@ bool ViewerInstance::JumpTo(std::string_view topicName, HWND context, std::strin
         error = "the title has no topic " + std::string(topicName);
         return false;
     }
-    std::string windowName;
-    for (const Secondary& secondary : m_secondaries) {
-        if (secondary.topic == context) windowName = secondary.name;
+    Secondary* secondary = nullptr;
+    for (Secondary& candidate : m_secondaries) {
+        if (candidate.topic == context) secondary = &candidate;
     }
+    std::string windowName = secondary != nullptr ? secondary->name : std::string();
+    (secondary != nullptr ? secondary->shown : m_mainShown) = topic;
+    HWND shownIn = secondary != nullptr ? secondary->topic : m_topic;
+    if (shownIn != 0) InvalidateRect(shownIn, nullptr, TRUE);
     m_currentTopic = topic->name;
     platform::Sys().Log().Write(platform::Event("topic").Str("name", topic->name).Int("window", context));
     for (const TitleMacro& macro : topic->entryMacros) {

@@ -61,6 +61,8 @@ public:
     const OpenedTitle& Title() const { return m_title; }
     const std::vector<LoadedExtension>& Extensions() const { return m_extensions; }
     const std::string& CurrentTopic() const { return m_currentTopic; }
+    // The topic the topic window `topicWindow` of this instance shows; nullptr before its first jump.
+    const Topic* TopicShownIn(HWND topicWindow) const;
 
     // Runs a macro text in the window named `windowName` (null or empty: the main window), logged
     // as {"ev":"macro","text":..,"from":..,"result":..}; a refused macro runs nothing, is logged
@@ -76,6 +78,8 @@ public:
     // What the built-in macros do.
     bool RegisterRoutine(std::string_view library, std::string_view name, std::string_view prototype,
                          std::string& error);
+    // Shows `topic` in the frame whose topic window is `context` (any other window: the main
+    // one), repainting it, then runs the topic's entry macros there.
     bool JumpTo(std::string_view topic, HWND context, std::string& error);
     void RequestExit();
     MediaCommands& Media() { return m_media; }
@@ -89,6 +93,7 @@ private:
         std::string name;
         HWND frame = 0;
         HWND topic = 0;
+        const Topic* shown = nullptr;
     };
 
     // The library's module, loaded into this instance (opening messages sent) if it was not yet;
@@ -105,6 +110,7 @@ private:
     State m_state = State::Created;
     HWND m_main = 0;
     HWND m_topic = 0;
+    const Topic* m_mainShown = nullptr;  // in m_title, which does not change once open
     std::vector<Secondary> m_secondaries;
     std::vector<LoadedExtension> m_extensions;
     MacroRunner m_runner;

@@ -1,6 +1,7 @@
 // viewer_windows.cpp: the classes and their window procedures. The procedures find their
 // instance through the host by the window's instance handle; closing the main window closes the
-// instance (so that its extensions hear of it once the window is gone).
+// instance (so that its extensions hear of it once the window is gone); a topic window paints the
+// page of the topic its instance says it shows.
 #include "viewer/host/viewer_windows.h"
 
 #include "platform/api/user_cursors.h"
@@ -8,6 +9,7 @@
 #include "platform/api/user_messages.h"
 #include "platform/api/user_paint.h"
 #include "platform/api/user_windows.h"
+#include "viewer/host/topic_page.h"
 #include "viewer/host/viewer_host.h"
 
 namespace viewer {
@@ -54,6 +56,21 @@ LRESULT SecondaryWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 LRESULT TopicWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND: return 1;  // the page fills its own background as it paints
+        case WM_PAINT: {
+            PAINTSTRUCT paint{};
+            HDC hdc = BeginPaint(hwnd, &paint);
+            if (hdc != 0) {
+                ViewerInstance* instance = InstanceOf(hwnd);
+                PaintTopicPage(hwnd, hdc, instance != nullptr ? instance->TopicShownIn(hwnd) : nullptr);
+            }
+            EndPaint(hwnd, &paint);
+            return 0;
+        }
+        case WM_DESTROY: ReleaseTopicPage(hwnd); break;
+        default: break;
+    }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 

@@ -139,7 +139,10 @@ private:
                 m_section = Section::Window;
             } else {
                 if (m_title.FindTopic(name)) return Fail(line, "a second topic named " + std::string(name));
-                m_title.topics.push_back(Topic{std::string(name), {}, line});
+                Topic topic;
+                topic.name = std::string(name);
+                topic.line = line;
+                m_title.topics.push_back(std::move(topic));
                 m_topicSettings = {};
                 m_section = Section::Topic;
             }

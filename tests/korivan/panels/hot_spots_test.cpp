@@ -126,9 +126,8 @@ TEST_F(HotSpotsTest, CursorReferencesMoveWithRebinding) {
     Macro("SHC(hwndContext, 1, 1, \"JumpId(`', `b')\", 0, 7)");
     EXPECT_EQ(CachedCursor(401), 0) << "the last user gave 401 back: destroyed";
     EXPECT_EQ(HotSpot(1, 1).cursorIndex, 7) << "an index outside 0..2 is stored, with no cursor";
-    HCURSOR before = GetCursor();
-    EXPECT_EQ(CursorAt(1, POINT{HotSpot(1, 1).area.left, HotSpot(1, 1).area.top}), before)
-        << "no cursor of its own: the panel leaves the cursor alone";
+    EXPECT_EQ(CursorAt(1, POINT{HotSpot(1, 1).area.left, HotSpot(1, 1).area.top}), LoadCursor(0, IDC_ARROW))
+        << "no cursor of its own: the default one shows";
     Macro("RP(hwndContext, 1)");
     EXPECT_EQ(CachedCursor(402), 0) << "the removed panel gave its cursors back";
 }
@@ -140,6 +139,10 @@ TEST_F(HotSpotsTest, TheFirstMacroClickFramesViewersMainWindowUntilTheNextPanelS
     Macro("SHC(hwndContext, 1, 0, \"SFWC(hwndContext, `clicked', `')\", 0, 0)");
     RECT area = HotSpot(1, 0).area;
     ASSERT_EQ(InstanceSlot().mainCaptionShown, 0);
+    // A Viewer window without a caption (as a title may open it), moved off centre.
+    DWORD plain = static_cast<DWORD>(GetWindowLong(main, GWL_STYLE)) & ~WS_CAPTION;
+    SetWindowLong(main, GWL_STYLE, static_cast<LONG_PTR>(plain));
+    SetWindowPos(main, 0, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     std::size_t mark = LogSize();
     ClickAt(1, POINT{static_cast<INT>(area.left + 2), static_cast<INT>(area.top + 2)});
     EXPECT_EQ(LibraryMacros(mark), std::vector<std::string>{"SFWC(hwndContext, `clicked', `')"});
@@ -223,6 +226,38 @@ TEST_F(HotSpotsTest, EmptyHotSpotsCarryOutTheirActionWithoutMacro) {
     Macro("SHC(hwndContext, 1, 0, \"\", 1, 0)");
     ClickAt(1, POINT{static_cast<INT>(area.left + 2), static_cast<INT>(area.top + 2)});
     EXPECT_EQ(Panel(1), 0) << "action 1 removed its own panel";
+}
+
+TEST_F(HotSpotsTest, OverAnEmptyHotSpotAPausedShowShowsTheHand) {
+    BootWith();
+    OpenPanel(1);
+    Macro("SHC(hwndContext, 1, 1, \"JumpId(`', `b')\", 0, 1)");  // some hot spot holds the hand
+    RECT area = HotSpot(1, 0).area;
+    POINT inside{static_cast<INT>(area.left + 2), static_cast<INT>(area.top + 2)};
+    EXPECT_EQ(CursorAt(1, inside), LoadCursor(0, IDC_ARROW));
+    InstanceSlot().showPaused = 1;
+    EXPECT_EQ(CursorAt(1, POINT{static_cast<INT>(inside.x + 1), inside.y}), CachedCursor(401));
+}
+
+// The full-screen picture panel is told to close (command 518): it binds its whole-screen hot
+// spot 0 to action 1 and clicks it, which drops the picture's own palette on the way out.
+TEST_F(HotSpotsTest, AFullScreenPanelClosesThroughItsEmptyHotSpotAndDropsThePicturePalette) {
+    BootWith();
+    OpenPanel(28);
+    ASSERT_NE(Panel(28), 0);
+    ASSERT_EQ(Record(Panel(28)).hotSpotCount, 1);
+    struct {
+        WORD version, count;
+        PALETTEENTRY entries[2];
+    } logical{0x300, 2, {{1, 2, 3, 0}, {4, 5, 6, 0}}};
+    HPALETTE picture = CreatePalette(reinterpret_cast<const LOGPALETTE*>(&logical));
+    ASSERT_NE(picture, 0);
+    InstanceSlot().picturePalette = picture;
+    SendMessage(Panel(28), WM_COMMAND, 518, 28);
+    Wait(100);
+    EXPECT_EQ(Panel(28), 0);
+    EXPECT_EQ(InstanceSlot().picturePalette, 0);
+    EXPECT_FALSE(DeleteObject(picture)) << "the picture palette was deleted already";
 }
 
 TEST_F(HotSpotsTest, TextsTooLongForTheRecordAreRefused) {

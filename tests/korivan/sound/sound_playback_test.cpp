@@ -190,6 +190,30 @@ TEST_F(SoundPlaybackTest, AKillAndPlayTooLongIsNotRememberedForTheNextStop) {
         << "the sound that really plays is the one stopped";
 }
 
+// The play and stop of a slide's or a panel's sound file: only with a real device, and (for the
+// stop always, for the play when asked) only for a file that can be found.
+TEST_F(SoundPlaybackTest, PlayAndStopOfASoundFileNeedARealDeviceAndTheFile) {
+    BootWith(REAL_CARD);
+    HINSTANCE instance = ViewerInstanceHandle();
+    EXPECT_EQ(PlayMciSoundFile(instance, "c:\\snd\\a.wav", 1), 1);
+    EXPECT_EQ(PlayMciSoundFile(instance, "c:\\snd\\none.wav", 1), 0);
+    EXPECT_EQ(PlayMciSoundFile(instance, "c:\\snd\\none.wav", 0), 1) << "unchecked: sent all the same";
+    EXPECT_EQ(StopMciSoundFile(instance, "c:\\snd\\a.wav"), 0) << "MCI's answer: stopped";
+    EXPECT_EQ(StopMciSoundFile(instance, "c:\\snd\\none.wav"), 0);
+    EXPECT_EQ(LibraryMacros(), (std::vector<std::string>{
+                                   "MCICommand( hwndContext, qchPath,`c:\\\\snd\\\\a.wav',`play')",
+                                   "MCICommand( hwndContext, qchPath,`c:\\\\snd\\\\none.wav',`play')",
+                                   "MCICommand( hwndContext, qchPath,`c:\\\\snd\\\\a.wav',`stop')",
+                               }));
+}
+
+TEST_F(SoundPlaybackTest, PlayAndStopOfASoundFileSendNothingOnThePcSpeaker) {
+    BootWith(SPEAKER_ONLY);
+    EXPECT_EQ(PlayMciSoundFile(ViewerInstanceHandle(), "c:\\snd\\a.wav", 0), 0);
+    EXPECT_EQ(StopMciSoundFile(ViewerInstanceHandle(), "c:\\snd\\a.wav"), 0);
+    EXPECT_TRUE(LibraryMacros().empty());
+}
+
 TEST(EscapeBackslashes, DoublesEveryBackslashWithinItsBuffer) {
     static const struct {
         const char* name;
