@@ -3,6 +3,7 @@
 
 #include "korivan/host/system_commands.h"
 #include "korivan/host/viewer_link.h"
+#include "korivan/panels/binding_text.h"
 #include "korivan/panels/bound_panel.h"
 #include "korivan/panels/panel_actions.h"
 #include "korivan/panels/panel_record.h"
@@ -18,10 +19,6 @@ namespace {
 
 // BS_PUSHBUTTON's neighbours that paint themselves: any of these style bits (BS_OWNERDRAW has all).
 constexpr LONG SELF_DRAWING_STYLE_BITS = 0x0001 | 0x0002 | 0x0008;
-
-LPCSTR OrEmpty(LPCSTR text) { return text != nullptr ? text : ""; }
-
-bool FitsText(LPCSTR text) { return platform::base::BoundedLength(text, TEXT_SIZE) < TEXT_SIZE; }
 
 bool IsButtonNumber(const PanelRecord& record, INT button) { return button >= 0 && button < record.buttonCount; }
 
@@ -56,11 +53,11 @@ void Unbind(ButtonRecord& record, HWND button, WORD action) {
 void SetCommand(HWND panel, ButtonRecord& record, INT button, LPCSTR command, LPCSTR captionGiven, WORD action) {
     // The caption is compared as it would be stored, so a long caption given twice is the same.
     char caption[CAPTION_SIZE];
-    platform::base::CopyBounded(caption, sizeof caption, OrEmpty(captionGiven));
+    platform::base::CopyBounded(caption, sizeof caption, BindingText(captionGiven));
     HWND control = GetDlgItem(panel, static_cast<INT>(FIRST_BUTTON_ID + button));
     if (command[0] != '\0') {
         if (lstrcmp(command, record.command) == 0 && lstrcmp(caption, record.caption) == 0) return;
-        if (!FitsText(command)) return;
+        if (!FitsTextField(command)) return;
         Bind(record, control, command, caption, action);
     } else {
         if (record.command[0] == '\0' && lstrcmp(record.caption, caption) == 0) return;
@@ -72,14 +69,14 @@ void SetSound(HWND panel, ButtonRecord& record, INT button, LPCSTR caption, LPCS
               LPCSTR waveFile, WORD waveFlags) {
     char macro[MCI_MACRO_SIZE] = "";
     bool real = HasRealWaveDevice() != 0;
-    if (real ? ComposeMciMacro(macro, MCI_MACRO_FORMAT, media, mciCommand) == 0 : !FitsText(OrEmpty(waveFile)))
+    if (real ? ComposeMciMacro(macro, MCI_MACRO_FORMAT, media, mciCommand) == 0 : !FitsTextField(BindingText(waveFile)))
         return;
-    platform::base::CopyBounded(record.caption, sizeof record.caption, OrEmpty(caption));
+    platform::base::CopyBounded(record.caption, sizeof record.caption, BindingText(caption));
     record.action = ACTION_NONE;
     record.hasSound = real ? 0 : 1;
     platform::base::CopyBounded(record.command, sizeof record.command, macro);
     if (!real) {
-        platform::base::CopyBounded(record.sound, sizeof record.sound, OrEmpty(waveFile));
+        platform::base::CopyBounded(record.sound, sizeof record.sound, BindingText(waveFile));
         record.soundFlags = waveFlags;
     }
     HWND control = GetDlgItem(panel, static_cast<INT>(FIRST_BUTTON_ID + button));
@@ -110,7 +107,7 @@ WORD KRVSETBUTTONCMD(DWORD window, WORD panel, INT button, LPCSTR command, LPCST
     PanelRecord* record = LockBoundPanel(window, panel, panelWindow);
     if (record == nullptr) return 0;
     if (IsButtonNumber(*record, button))
-        SetCommand(panelWindow, record->buttons[button], button, OrEmpty(command), caption, action);
+        SetCommand(panelWindow, record->buttons[button], button, BindingText(command), caption, action);
     UnlockPanelRecord(panelWindow);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "korivan/panels/hot_spots.h"
 
 #include "korivan/host/library_state.h"
+#include "korivan/panels/binding_text.h"
 #include "korivan/panels/bound_panel.h"
 #include "korivan/panels/cursor_cache.h"
 #include "korivan/panels/panel_actions.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr int CLASS_NAME_SIZE = 128;
 constexpr INT CURSOR_INDEX_COUNT = 3;
-
-LPCSTR OrEmpty(LPCSTR text) { return text != nullptr ? text : ""; }
-
-bool FitsText(LPCSTR text) { return platform::base::BoundedLength(text, TEXT_SIZE) < TEXT_SIZE; }
 
 bool HasOwnCursor(INT cursorIndex) { return cursorIndex >= 0 && cursorIndex < CURSOR_INDEX_COUNT; }
 
@@ -87,9 +84,9 @@ WORD KRVSETHOTSPOTCMD(DWORD window, WORD panel, INT hotSpot, LPCSTR command, WOR
     HWND panelWindow = 0;
     PanelRecord* record = LockHotSpotPanel(window, panel, hotSpot, panelWindow);
     if (record == nullptr) return 0;
-    if (FitsText(OrEmpty(command))) {
+    if (FitsTextField(BindingText(command))) {
         HotSpotRecord& bound = record->hotSpots[hotSpot];
-        platform::base::CopyBounded(bound.command, sizeof bound.command, OrEmpty(command));
+        platform::base::CopyBounded(bound.command, sizeof bound.command, BindingText(command));
         bound.action = action;
         bound.hasSound = 0;
         SetCursorIndex(bound, cursorIndex);
@@ -111,13 +108,13 @@ WORD KRVSETHOTSPOTAUDIOCMD(DWORD window, DWORD, DWORD, WORD panel, INT hotSpot, 
     char macro[MCI_MACRO_SIZE] = "";
     bool real = HasRealWaveDevice() != 0;
     bool fits = real ? ComposeMciMacro(macro, MCI_HOT_SPOT_MACRO_FORMAT, media, mciCommand) != 0
-                     : FitsText(OrEmpty(waveFile));
+                     : FitsTextField(BindingText(waveFile));
     if (fits) {
         HotSpotRecord& bound = record->hotSpots[hotSpot];
         bound.hasSound = real ? 0 : 1;
         platform::base::CopyBounded(bound.command, sizeof bound.command, macro);
         if (!real) {
-            platform::base::CopyBounded(bound.sound, sizeof bound.sound, OrEmpty(waveFile));
+            platform::base::CopyBounded(bound.sound, sizeof bound.sound, BindingText(waveFile));
             bound.soundFlags = waveFlags;
         }
         bound.action = ACTION_NONE;

@@ -1,7 +1,8 @@
 // dos_files.cpp: the folders, the search and the open-file table of one machine.
 // Host files are opened read-only, without following a last link (the located path is already
 // real) and without blocking, and only regular files are kept: a folder, device or pipe named
-// by a title is refused as DOS refuses a directory, with "access denied".
+// by a title is refused as DOS refuses a directory, with "access denied". Reads go through each
+// file's read-ahead (file_read_buffer.h); asking for the size (a seek from the end) drops it.
 #include "platform/kernel/dos_files.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "platform/core/event_log.h"
 #include "platform/core/machine_config.h"
+#include "platform/kernel/file_read_buffer.h"
 #include "platform/kernel/kernel_state.h"
 
 namespace platform::kernel {
@@ -46,6 +48,7 @@ struct DosFiles::OpenDosFile {
     int fd;
     std::string dosPath;
     std::int64_t position = 0;
+    FileReadBuffer readAhead;
 };
 
 DosFiles::DosFiles(const MachineConfig& config, EventLog& log)
@@ -93,8 +96,8 @@ LocatedFile DosFiles::Refuse(std::string_view caller, std::string_view name, Dos
     return out;
 }
 
-LocatedFile DosFiles::Lookup(const DosPath& path, std::string& refusal) const {
-    HostEntry entry = m_drives.Find(path);
+LocatedFile DosFiles::Lookup(const DosPath& path, HostView& view, std::string& refusal) const {
+    HostEntry entry = m_drives.Find(path, view);
     LocatedFile out;
     out.dosPath = FormatDosPath(path);
     out.error = entry.error;
@@ -111,6 +114,7 @@ LocatedFile DosFiles::Locate(std::string_view caller, std::string_view name, Fil
         return Refuse(caller, name, DosError::PathNotFound, "it " + std::string(DescribeNameProblem(NameProblem::TooLong)));
     }
 
+    HostView view;
     if (search == FileSearch::OpenFileRules && IsBareName(name)) {
         const DosPath* folders[] = {m_current ? &*m_current : nullptr, m_title ? &*m_title : nullptr,
                                     m_windows ? &*m_windows : nullptr};
@@ -122,7 +126,7 @@ LocatedFile DosFiles::Locate(std::string_view caller, std::string_view name, Fil
                 return Refuse(caller, name, parsed.error, "it " + std::string(DescribeNameProblem(parsed.problem)));
             }
             std::string refusal;
-            LocatedFile found = Lookup(parsed.path, refusal);
+            LocatedFile found = Lookup(parsed.path, view, refusal);
             // A folder that is missing, or on a drive that is not mapped, is passed over as
             // Windows passes over a search folder that does not exist.
             if (found.error == DosError::FileNotFound || found.error == DosError::PathNotFound) continue;
@@ -137,7 +141,7 @@ LocatedFile DosFiles::Locate(std::string_view caller, std::string_view name, Fil
         return Refuse(caller, name, parsed.error, "it " + std::string(DescribeNameProblem(parsed.problem)));
     }
     std::string refusal;
-    LocatedFile found = Lookup(parsed.path, refusal);
+    LocatedFile found = Lookup(parsed.path, view, refusal);
     if (!refusal.empty()) return Refuse(caller, name, found.error, refusal);
     return found;
 }
@@ -207,18 +211,11 @@ LONG DosFiles::Read(HFILE file, void* buffer, LONG count) {
     std::int64_t wanted = std::min<std::int64_t>(count, MAX_POSITION - open->position);
     if (wanted <= 0) return 0;
     assert(buffer != nullptr);
-    auto* out = static_cast<char*>(buffer);
-    std::int64_t done = 0;
-    while (done < wanted) {
-        ssize_t got = ::pread(open->fd, out + done, static_cast<std::size_t>(wanted - done),
-                              static_cast<off_t>(open->position + done));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            m_log.Error("reading " + open->dosPath + " failed: " + std::strerror(errno));
-            return -1;
-        }
-        if (got == 0) break;
-        done += got;
+    int hostError = 0;
+    std::int64_t done = open->readAhead.Read(open->fd, open->position, static_cast<char*>(buffer), wanted, hostError);
+    if (done < 0) {
+        m_log.Error("reading " + open->dosPath + " failed: " + std::strerror(hostError));
+        return -1;
     }
     open->position += done;
     return static_cast<LONG>(done);
@@ -236,6 +233,8 @@ LONG DosFiles::Seek(HFILE file, LONG offset, int origin) {
             return -1;
         }
         from = info.st_size;
+        // Whoever asks for the size is told the file as it is now; the reads that follow agree.
+        open->readAhead.Drop();
     }
     std::int64_t target = from + offset;
     if (target < 0 || target > MAX_POSITION) {
@@ -252,6 +251,7 @@ void DosFiles::CheckInvariants() const {
         assert(handle % 2 == 1 && handle >= FIRST_FILE_HANDLE);
         assert(file.fd >= 0);
         assert(file.position >= 0 && file.position <= MAX_POSITION);
+        assert(file.readAhead.CheckInvariants());
         (void)handle;
         (void)file;
     });

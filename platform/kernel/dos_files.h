@@ -83,7 +83,7 @@ private:
     struct OpenDosFile;
 
     std::optional<DosPath> ParseFolderSetting(std::string_view what, std::string_view text);
-    LocatedFile Lookup(const DosPath& path, std::string& refusal) const;
+    LocatedFile Lookup(const DosPath& path, HostView& view, std::string& refusal) const;
     LocatedFile Refuse(std::string_view caller, std::string_view name, DosError error, std::string_view reason);
     OpenDosFile* Find(HFILE file) const;
 

@@ -1,10 +1,15 @@
 // drive_map.cpp: from DOS paths to host paths.
-// Each step resolves links (std::filesystem::canonical) and checks the result against the
-// drive's canonical folder before going on, so a link to outside is refused at the first part
-// that leaves, and nothing past it is looked at (not even whether it exists).
+// Each step starts from a real folder inside the drive's canonical folder. An entry the host
+// lists as a plain file or folder is real there already; any other (a link, or a type the listing
+// does not give) is resolved (std::filesystem::canonical) and checked against the drive's folder
+// before going on, so a link to outside is refused at the first part that leaves, and nothing past
+// it is looked at (not even whether it exists).
 #include "platform/kernel/drive_map.h"
 
-#include <optional>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <string_view>
 #include <system_error>
 
 namespace platform::kernel {
@@ -30,17 +35,62 @@ bool IsInside(const fs::path& real, const fs::path& root) {
     return r.back() == '/' || p[r.size()] == '/';
 }
 
-// The host name in folder that stands for the DOS name part (upper case), if any.
-std::optional<std::string> FindPart(const fs::path& folder, const std::string& part) {
-    std::optional<std::string> best;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().native();
-        if (!EqualsIgnoringCase(name, part)) continue;
-        if (name == part) return name;
-        if (!best || name < *best) best = std::move(name);
+unsigned char ListingType(mode_t mode) {
+    if (S_ISREG(mode)) return DT_REG;
+    if (S_ISDIR(mode)) return DT_DIR;
+    if (S_ISLNK(mode)) return DT_LNK;
+    return DT_UNKNOWN;
+}
+
+// The names in folder as the host lists them, without "." and ".."; none when it cannot be read.
+std::vector<ListedName> ListFolder(const fs::path& folder) {
+    std::vector<ListedName> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        names.push_back(ListedName{std::string(name), entry->d_type});
     }
-    return best;
+    ::closedir(dir);
+    return names;
+}
+
+const std::vector<ListedName>* CachedListing(const HostView& view, const fs::path& folder) {
+    for (const auto& [listed, names] : view.listings) {
+        if (listed == folder) return &names;
+    }
+    return nullptr;
+}
+
+// The entry of folder that stands for the DOS name part (upper case), if any.
+std::optional<ListedName> FindPart(const fs::path& folder, const std::string& part, HostView& view) {
+    const std::vector<ListedName>* names = CachedListing(view, folder);
+    if (names == nullptr) {
+        // The spelling as given wins over every other, so when it exists nothing need be listed.
+        struct stat info {};
+        if (::lstat((folder / part).c_str(), &info) == 0) return ListedName{part, ListingType(info.st_mode)};
+        names = &view.listings.emplace_back(folder, ListFolder(folder)).second;
+    }
+    const ListedName* best = nullptr;
+    for (const ListedName& entry : *names) {
+        if (!EqualsIgnoringCase(entry.name, part)) continue;
+        if (entry.name == part) return entry;
+        if (best == nullptr || entry.name < best->name) best = &entry;
+    }
+    if (best == nullptr) return std::nullopt;
+    return *best;
+}
+
+// The drive's folder with its links resolved, once a search; nullopt when it is not a folder.
+const std::optional<fs::path>& RealRoot(char drive, const fs::path& folder, HostView& view) {
+    auto [at, fresh] = view.roots.try_emplace(drive);
+    if (fresh) {
+        std::error_code ec;
+        fs::path real = fs::canonical(folder, ec);
+        if (!ec && fs::is_directory(real, ec)) at->second = std::move(real);
+    }
+    return at->second;
 }
 
 std::string DriveName(char drive) { return std::string(1, drive) + ":"; }
@@ -56,7 +106,7 @@ DriveMap::DriveMap(const std::map<char, fs::path>& drives) {
 
 bool DriveMap::IsMapped(char drive) const { return m_roots.count(drive) != 0; }
 
-HostEntry DriveMap::Find(const DosPath& path) const {
+HostEntry DriveMap::Find(const DosPath& path, HostView& view) const {
     HostEntry out;
     auto mapped = m_roots.find(path.drive);
     if (mapped == m_roots.end()) {
@@ -64,41 +114,48 @@ HostEntry DriveMap::Find(const DosPath& path) const {
         out.refusal = "drive " + DriveName(path.drive) + " is not mapped";
         return out;
     }
-    std::error_code ec;
-    fs::path root = fs::canonical(mapped->second, ec);
-    if (ec || !fs::is_directory(root, ec)) {
+    const std::optional<fs::path>& root = RealRoot(path.drive, mapped->second, view);
+    if (!root) {
         out.error = DosError::PathNotFound;
         out.refusal = "the host folder of drive " + DriveName(path.drive) + " is missing";
         return out;
     }
 
-    fs::path current = root;
+    fs::path current = *root;
+    bool isFolder = true;
     for (std::size_t i = 0; i < path.parts.size(); ++i) {
         bool isLast = i + 1 == path.parts.size();
         DosError missing = isLast ? DosError::FileNotFound : DosError::PathNotFound;
-        std::optional<std::string> name = FindPart(current, path.parts[i]);
-        if (!name) {
+        std::optional<ListedName> entry = FindPart(current, path.parts[i], view);
+        if (!entry) {
             out.error = missing;
             return out;
         }
-        fs::path real = fs::canonical(current / *name, ec);
-        if (ec) {  // a dangling link
-            out.error = missing;
-            return out;
+        fs::path real = current / entry->name;
+        if (entry->type == DT_REG || entry->type == DT_DIR) {
+            isFolder = entry->type == DT_DIR;
+        } else {
+            std::error_code ec;
+            real = fs::canonical(real, ec);
+            if (ec) {  // a dangling link
+                out.error = missing;
+                return out;
+            }
+            if (!IsInside(real, *root)) {
+                out.error = DosError::AccessDenied;
+                out.refusal = "it leads outside the folder of drive " + DriveName(path.drive);
+                return out;
+            }
+            isFolder = fs::is_directory(real, ec);
         }
-        if (!IsInside(real, root)) {
-            out.error = DosError::AccessDenied;
-            out.refusal = "it leads outside the folder of drive " + DriveName(path.drive);
-            return out;
-        }
-        if (!isLast && !fs::is_directory(real, ec)) {
+        if (!isLast && !isFolder) {
             out.error = DosError::PathNotFound;
             return out;
         }
         current = std::move(real);
     }
-    out.host = current;
-    out.isFolder = fs::is_directory(current, ec);
+    out.host = std::move(current);
+    out.isFolder = isFolder;
     return out;
 }
 

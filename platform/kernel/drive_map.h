@@ -7,7 +7,10 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/kernel/dos_path.h"
 
@@ -21,6 +24,18 @@ struct HostEntry {
     bool isFolder = false;
 };
 
+// What one search has seen of the host: each drive's real folder and the names of each folder it
+// listed, so that a search through several folders of a drive looks at each host folder once.
+// One lives no longer than one search: the host may change between searches.
+struct ListedName {
+    std::string name;
+    unsigned char type;  // as the listing gives it: DT_REG, DT_DIR, DT_LNK..., or DT_UNKNOWN
+};
+struct HostView {
+    std::map<char, std::optional<std::filesystem::path>> roots;  // nullopt: the drive's folder is missing
+    std::vector<std::pair<std::filesystem::path, std::vector<ListedName>>> listings;
+};
+
 class DriveMap {
 public:
     // Drive letters may be given in either case; a letter outside A..Z is left unmapped.
@@ -31,7 +46,12 @@ public:
     // Finds the host entry of path. A part matches the host name that equals it ignoring ASCII
     // case; when several do, the one spelt exactly as given (upper case) wins, else the first in
     // byte order, so that the choice never depends on the order the host lists a folder in.
-    HostEntry Find(const DosPath& path) const;
+    // The spelling as given is looked up first; only when it is missing is the folder listed.
+    HostEntry Find(const DosPath& path, HostView& view) const;
+    HostEntry Find(const DosPath& path) const {
+        HostView view;
+        return Find(path, view);
+    }
 
 private:
     std::map<char, std::filesystem::path> m_roots;

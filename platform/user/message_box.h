@@ -4,7 +4,8 @@
 // button; else the box's default button (MB_DEFBUTTONn), as a person pressing Enter would.
 // A queued answer always belongs to the next box: when that box lacks the button, the box gets
 // its default button and the mismatch is logged as an error, so a scenario out of step shows.
-// Elsewhere: the flat call and its event (message_box_api.cpp, platform/api/user_msgbox.h).
+// Elsewhere: the flat call and its event (message_box_api.cpp, platform/api/user_msgbox.h); the
+// box a person answers instead, when one sits at the machine (message_box_window.h).
 #pragma once
 
 #include <deque>

@@ -101,6 +101,14 @@ int TextWidth(HDC hdc, const char* text) {
 
 // ---- Layout --------------------------------------------------------------------------------------
 
+// All the buttons of a box are as wide as the widest caption needs, and at least the standard width.
+int ButtonWidth(HDC hdc, std::span<const int> ids, const BaseUnits& base) {
+    int width = DialogUnitsToPixelsX(BUTTON_WIDTH_DU, base);
+    const int padding = 2 * DialogUnitsToPixelsX(BUTTON_PADDING_DU, base);
+    for (int id : ids) width = std::max(width, TextWidth(hdc, ButtonCaption(id)) + padding);
+    return width;
+}
+
 // The client area's size and the places of the icon, the text and the buttons, measured with
 // the screen's font, which the box paints with.
 BoxLayout PlanBox(HDC hdc, const std::string& text, const std::string& caption, UINT style, MessageBoxIcon icon) {
@@ -110,8 +118,9 @@ BoxLayout PlanBox(HDC hdc, const std::string& text, const std::string& caption, 
     FrameInsets frame = FrameOf(BOX_STYLE, BOX_EX_STYLE);
 
     // The text wraps so that the whole box stays within three quarters of the screen.
-    const int widest = GetSystemMetrics(SM_CXSCREEN) * 3 / 4 - frame.left - frame.right - 2 * marginX - iconSpace;
-    RECT measured{0, 0, static_cast<INT>(std::max(widest, base.x * 4)), 0};
+    const int widest =
+        std::max(base.x * 4, GetSystemMetrics(SM_CXSCREEN) * 3 / 4 - frame.left - frame.right - 2 * marginX - iconSpace);
+    RECT measured{0, 0, static_cast<INT>(widest), 0};
     DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &measured, TEXT_FORMAT | DT_CALCRECT);
     const std::span<const int> ids = ButtonsOf(style);
     const int buttonHeight = DialogUnitsToPixelsY(BUTTON_HEIGHT_DU, base);
@@ -121,20 +130,18 @@ BoxLayout PlanBox(HDC hdc, const std::string& text, const std::string& caption, 
     const int textWidth = std::min<int>(measured.right - measured.left, widest);
     const int textHeight = std::min<int>(measured.bottom - measured.top, tallest);
 
-    int buttonWidth = DialogUnitsToPixelsX(BUTTON_WIDTH_DU, base);
-    for (int id : ids) {
-        buttonWidth = std::max(buttonWidth, TextWidth(hdc, ButtonCaption(id)) + 2 * DialogUnitsToPixelsX(BUTTON_PADDING_DU, base));
-    }
+    const int buttonWidth = ButtonWidth(hdc, ids, base);
     const int buttonGap = DialogUnitsToPixelsX(BUTTON_GAP_DU, base);
     const int rowWidth = static_cast<int>(ids.size()) * buttonWidth + static_cast<int>(ids.size() - 1) * buttonGap;
 
     const int contentWidth = iconSpace + textWidth;
     const int contentHeight = std::max(icon == MessageBoxIcon::None ? 0 : MESSAGE_BOX_ICON_SIZE, textHeight);
-    // A caption wider than the rest widens the box, so that it shows whole.
+    // A caption wider than the rest widens the box, so that it shows whole, up to the screen's width.
     const int captionWidth = TextWidth(hdc, caption.c_str()) + 2 * base.x;
+    const int screenRoom = GetSystemMetrics(SM_CXSCREEN) - frame.left - frame.right - 2 * marginX;
 
     BoxLayout layout;
-    const int innerWidth = std::max({contentWidth, rowWidth, captionWidth - 2 * marginX});
+    const int innerWidth = std::max({contentWidth, rowWidth, std::min(captionWidth - 2 * marginX, screenRoom)});
     layout.client.cx = innerWidth + 2 * marginX;
     layout.icon = MakeRect(marginX, marginY + (contentHeight - MESSAGE_BOX_ICON_SIZE) / 2, MESSAGE_BOX_ICON_SIZE,
                            MESSAGE_BOX_ICON_SIZE);
@@ -209,7 +216,7 @@ BOOL MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
     }
 }
 
-// The box's buttons in order, and which of them has the focus (-1: none).
+// The box's buttons, left to right.
 std::vector<HWND> ButtonWindows(const BoxState& box) {
     std::vector<HWND> out;
     for (int id : ButtonsOf(box.style)) {
@@ -301,7 +308,10 @@ void RunBoxLoop(BoxState& box) {
         }
         MSG msg{};
         if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE) == FALSE) {
+            // On the real clock the next alarm may have come due since the look; on the virtual
+            // one a wake at or before now that brought nothing can bring nothing later either.
             std::optional<std::uint64_t> next = NextWakeTime();
+            if (next && *next <= clock.NowMs() && !clock.IsVirtual()) continue;
             if (!next || *next <= clock.NowMs()) {
                 Sys().Log().Error("MessageBox: no input, timer or alarm can come any more; the box takes its default button");
                 box.answer = DefaultButton(box.style);
@@ -389,6 +399,10 @@ int RunMessageBoxWindow(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
 
     const HWND topOwner = TopLevelOf(owner);
     const HWND previouslyActive = GetActiveWindow();
+    // A press held elsewhere would keep the mouse from the box: it is cancelled, as Windows
+    // cancels modes when a box comes up.
+    if (HWND captured = GetCapture(); captured != 0) SendMessage(captured, WM_CANCELMODE, 0, 0);
+    if (GetCapture() != 0) ReleaseCapture();
     ShownBox shown(box);
     const std::vector<HWND> disabled = DisableForBox(topOwner, style);
     if (CreateBox(box, topOwner, title) == 0) {

@@ -182,7 +182,7 @@ settings (the machine the title runs on):
   --display palette|truecolor|16   the display (default palette: 256 colours)
   --fonts standard|large           the system font setting (default standard)
   --wave-devices NAME|none         a wave-output device by product name; repeat for more
-                                   (default: one real device)
+                                   (default: one real device, "KORIVAN Wave Output")
   --video yes|no                   whether AVI video plays (default yes)
   --windows-dir DIR                the host folder that is the Windows folder (default C:\WINDOWS)
   --drive C=DIR                    a DOS drive letter and the host folder it stands for

@@ -14,7 +14,13 @@
 
 namespace player {
 
+// The player's machine has one real sound card unless told otherwise (--wave-devices), as the
+// title's own machines had; its product name is ours.
+constexpr const char* DEFAULT_WAVE_DEVICE = "KORIVAN Wave Output";
+
 struct MachineSetup {
+    MachineSetup() { config.waveDevices = {DEFAULT_WAVE_DEVICE}; }
+
     platform::MachineConfig config;
     std::string titleFolder;  // the title's folder as a DOS path, "D:\"
 };

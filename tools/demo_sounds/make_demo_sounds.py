@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the demo title's sounds (8-bit mono PCM WAV, 11025 Hz): a few soft chimes and a short
 opening tune, made of sine tones with a gentle attack and decay. Run once; the WAV files it writes
-are kept in titles/starvale-demo/BAGGAGE.
+are kept in titles/starvale-demo/, beside the title file, where both MCI and sndPlaySound find them.
 
-    tools/demo_sounds/make_demo_sounds.py titles/starvale-demo/BAGGAGE
+    tools/demo_sounds/make_demo_sounds.py titles/starvale-demo
 """
 import math
 import struct

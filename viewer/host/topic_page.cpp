@@ -26,8 +26,8 @@ constexpr int HEADING_HEIGHT = -24;  // character height in pixels: a title line
 constexpr int TEXT_HEIGHT = -14;     // a reading size on that page
 constexpr int SIDE_MARGIN = 24;
 constexpr int TOP_MARGIN = 16;
-constexpr int HEADING_GAP = 12;    // between the heading and the first paragraph
-constexpr int PARAGRAPH_GAP = 4;   // between paragraphs
+constexpr int HEADING_GAP = 12;   // between the heading and the first paragraph
+constexpr int PARAGRAPH_GAP = 4;  // between paragraphs
 
 constexpr UINT HEADING_FORMAT = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
 constexpr UINT TEXT_FORMAT = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX;

@@ -1,7 +1,7 @@
 // viewer_windows.h: the window classes of a viewer instance and the windows made of them: the
 // main window (caption, system menu, sizing border, minimise and maximise boxes: an extension
-// library may change those), secondary windows (owned by the main window), and the topic window
-// that fills each of them and is the window macros run in (hwndContext).
+// library may change those), secondary windows (unowned), and the topic window that fills each
+// of them, shows its topic's page (topic_page.h) and is the window macros run in (hwndContext).
 // Invariants: every class is registered under the instance's own handle, so each instance has
 // its own and their windows carry that handle (GWW_HINSTANCE); a topic window always covers its
 // frame's client area.

@@ -16,6 +16,7 @@
 #include "platform/kernel/global_memory.h"
 #include "tests/korivan/pictures/picture_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/corpus.h"
 
 namespace {
 
@@ -323,6 +324,7 @@ std::string DosName(const std::filesystem::path& file) {
 }
 
 TEST(BmpCorpus, GoodFilesDrawExactlyWhatAnIndependentReaderGives) {
+    KORIVAN_NEEDS_CORPUS();
     for (const auto& file : CorpusFiles("bmp/good")) {
         SCOPED_TRACE(file.filename().string());
         IndependentPicture want;
@@ -344,6 +346,7 @@ TEST(BmpCorpus, GoodFilesDrawExactlyWhatAnIndependentReaderGives) {
 
 // Questionable and bad files: refused untouched, or drawn (partly) as their numbers allow.
 TEST(BmpCorpus, QuestionableAndBadFilesAreRefusedOrDrawnSafely) {
+    KORIVAN_NEEDS_CORPUS();
     const std::map<std::string, WORD> drawn = {
         // questionable: legal files of the kinds the renderer takes
         {"pal1p1.bmp", 1},           // one-entry table: index 1 is black
@@ -371,6 +374,7 @@ TEST(BmpCorpus, QuestionableAndBadFilesAreRefusedOrDrawnSafely) {
 }
 
 TEST(BmpCorpus, VariantsOfOnePictureLookTheSame) {
+    KORIVAN_NEEDS_CORPUS();
     auto checksum = [](const char* name) {
         PictureMachine m(DisplayMode::TrueColor, picture_test::Corpus());
         EXPECT_EQ(DrawBmpFile(m.Window(), m.Dc(), name), 1) << name;

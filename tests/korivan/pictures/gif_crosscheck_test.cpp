@@ -18,6 +18,7 @@
 #include "korivan/pictures/gif_renderer.h"
 #include "tests/korivan/pictures/picture_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/corpus.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ void ExpectSameImage(const DecodedGif& ours, const GiflibImage& theirs) {
 }
 
 TEST_F(GifCrossCheck, GoodAndQuirkyFilesDecodeAsGiflibDecodesThem) {
+    KORIVAN_NEEDS_CORPUS();
     int compared = 0;
     for (const char* set : {"gif/good", "gif/quirky"}) {
         for (const auto& file : Files(set)) {
@@ -160,6 +162,7 @@ TEST_F(GifCrossCheck, GoodAndQuirkyFilesDecodeAsGiflibDecodesThem) {
 }
 
 TEST_F(GifCrossCheck, ReferenceIndexesAndPalettesAgree) {
+    KORIVAN_NEEDS_CORPUS();
     const std::filesystem::path expected = picture_test::Corpus() / "gif/expected";
     for (const char* name : {"bricks-dither", "bricks-nodither", "bricks-gray"}) {
         SCOPED_TRACE(name);
@@ -186,6 +189,7 @@ TEST_F(GifCrossCheck, ReferenceIndexesAndPalettesAgree) {
 }
 
 TEST_F(GifCrossCheck, InterlacedAndPlainHippopotamusAreOnePicture) {
+    KORIVAN_NEEDS_CORPUS();
     DecodedGif plain = Ours(WithoutLeadingExtensions(ReadBytes(picture_test::Corpus() / "gif/good/hippopotamus.regular.gif")));
     DecodedGif interlaced =
         Ours(WithoutLeadingExtensions(ReadBytes(picture_test::Corpus() / "gif/good/hippopotamus.interlaced.gif")));
@@ -196,6 +200,7 @@ TEST_F(GifCrossCheck, InterlacedAndPlainHippopotamusAreOnePicture) {
 // Damaged files: refused, or (those whose data ends with an end code) decoded with colour 0 for
 // the missing pixels; never a fault, never a block left behind; DrawGifFile agrees.
 TEST_F(GifCrossCheck, BadFilesAreRefusedOrDecodedSafely) {
+    KORIVAN_NEEDS_CORPUS();
     const std::set<std::string> endEarly = {"pixel-data-none.gif", "pixel-data-not-enough.gif",
                                             "pixel-data-too-much-bad-lzw.gif"};
     for (const auto& file : Files("gif/bad")) {

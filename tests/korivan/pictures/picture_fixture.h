@@ -17,6 +17,7 @@
 #include "platform/core/system.h"
 #include "platform/gdi/screen_access.h"
 #include "platform/kernel/global_memory.h"
+#include "tests/support/corpus.h"
 
 namespace picture_test {
 
@@ -105,7 +106,7 @@ private:
     std::size_t m_blocksAtStart = 0;
 };
 
-inline std::filesystem::path Corpus() { return KORIVAN_CORPUS; }
+inline std::filesystem::path Corpus() { return testsupport::CorpusFolder(); }
 
 // The colour a palette holds at `index`, as a COLORREF; CLR_INVALID past its end.
 inline COLORREF PaletteColour(HPALETTE palette, UINT index) {

@@ -14,8 +14,7 @@
 namespace korivantest {
 namespace {
 
-// The machine's atom table, as another program sees it (its flat calls clash with USER's
-// MAKEINTATOM when both headers meet in one file).
+// The machine's atom table, as another program sees it, with each atom's reference count.
 platform::kernel::AtomTable& Atoms() { return platform::kernel::Kernel().Atoms(); }
 
 class FlagsTest : public LibraryFixture {

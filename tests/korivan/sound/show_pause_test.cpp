@@ -75,12 +75,14 @@ TEST_F(ShowPauseTest, ASoundPlayingThroughMciIsPausedAndResumed) {
     mciSendCommand(device, MCI_CLOSE, MCI_WAIT, reinterpret_cast<DWORD_PTR>(&close));
 }
 
-TEST_F(ShowPauseTest, WithSoundSwitchedOffOrOnlyThePcSpeakerTheFlagFlips) {
+TEST_F(ShowPauseTest, OnlyThePcSpeakerFlipsTheFlagItself) {
     BootWith({"Sound Driver for PC-Speaker"});
     platform::base::CopyBounded(slide.soundFile, sizeof slide.soundFile, "C:\\SND\\A.WAV");
     ToggleShowPause(slide);
     EXPECT_EQ(IsShowPaused(&slide), 1);
-    TearDown();
+}
+
+TEST_F(ShowPauseTest, WithSoundSwitchedOffTheFlagFlipsItself) {
     BootWith({"Sound Blaster Wave"});
     platform::base::CopyBounded(slide.soundFile, sizeof slide.soundFile, "C:\\SND\\A.WAV");
     InstanceSlot().mciConfigFlags &= static_cast<WORD>(~CFG_SOUND);

@@ -11,6 +11,7 @@
 #include "korivan/sound/mci_macros.h"
 #include "korivan/sound/sound_playback.h"
 #include "tests/korivan/event_fields.h"
+#include "platform/user/input_injection.h"
 #include "tests/korivan/library_fixture.h"
 #include "tests/platform/mmsystem/media_builder.h"
 
@@ -130,6 +131,24 @@ TEST_F(SoundPlaybackTest, KillAndPlayOnThePcSpeakerPlaysToTheEnd) {
     EXPECT_EQ(EventString(sounds[0], "file"), "c:\\snd\\a.wav");
     EXPECT_EQ(EventInt(sounds[0], "flags"), 0x0002) << "synchronous, without the default sound";
     EXPECT_TRUE(LibraryMacros().empty());
+}
+
+TEST_F(SoundPlaybackTest, ClicksMadeWhileTheSpeakerPlayedAreDropped) {
+    BootWith(SPEAKER_ONLY);
+    ASSERT_EQ(Macro("CP(hwndContext, 1, 0, 0, 1)"), 1);
+    Macro("SP(hwndContext, 1, 0, \"\")");
+    Macro("SHC(hwndContext, 1, 0, \"SFWC(hwndContext, `clicked', `')\", 0, 0)");
+    Wait(100);
+    RECT area = Record(Panel(1)).hotSpots[0].area;
+    POINT at{static_cast<INT>(area.left + 2), static_cast<INT>(area.top + 2)};
+    ClientToScreen(Panel(1), &at);
+    ASSERT_TRUE(platform::user::InjectClick(at.x, at.y));  // queued: the loop has not taken it
+    KRVKILLANDPLAYMCISOUND(Main(), "c:\\snd\\a.wav");
+    Wait(100);
+    EXPECT_EQ(Macro("IF(hwndContext, \"clicked\")"), 0) << "the click never reached the hot spot";
+    ASSERT_TRUE(platform::user::InjectClick(at.x, at.y));
+    Wait(100);
+    EXPECT_EQ(Macro("IF(hwndContext, \"clicked\")"), 1) << "a later click does";
 }
 
 TEST_F(SoundPlaybackTest, AnInstanceTheLibraryDoesNotServeGetsNothing) {

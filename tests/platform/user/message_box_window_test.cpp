@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,30 @@ TEST_F(MessageBoxWindowTest, TheDefaultButtonHasTheThickBorderAndAPressedButtonS
     EXPECT_EQ(noCornerPressed, GetSysColor(COLOR_BTNSHADOW));
 }
 
+TEST_F(MessageBoxWindowTest, AMouseCaptureHeldWhenTheBoxComesUpIsCancelled) {
+    HWND owner = Owner();
+    HWND canvas = Make(WS_CHILD | WS_VISIBLE, RECT{20, 20, 200, 120}, owner, 9);
+    hook = [](const Seen& s) -> std::optional<LRESULT> {
+        if (s.message == WM_LBUTTONDOWN) SetCapture(s.hwnd);
+        return std::nullopt;
+    };
+    POINT inside = CentreOf(canvas);
+    platform::user::InjectButtonDown(inside.x, inside.y);
+    platform::user::RunUntilIdle();
+    ASSERT_EQ(GetCapture(), canvas);
+    HWND captureMeanwhile = canvas;
+    WhenTheBoxIsUp([&](HWND box) {
+        captureMeanwhile = GetCapture();
+        POINT ok = CentreOf(GetDlgItem(box, IDOK));
+        InjectClick(ok.x, ok.y);
+    });
+    seen.clear();
+    EXPECT_EQ(MessageBox(owner, "text", "caption", MB_OKCANCEL | MB_DEFBUTTON2), IDOK);
+    EXPECT_EQ(captureMeanwhile, 0);
+    EXPECT_EQ(Of(WM_CANCELMODE, canvas).size(), 1u);
+    EXPECT_TRUE(Of(WM_LBUTTONDOWN, canvas).empty());
+}
+
 TEST_F(MessageBoxWindowTest, KeysAnswerAsInWindows) {
     static const struct {
         const char* name;
@@ -244,15 +269,22 @@ TEST_F(MessageBoxWindowTest, TheBoxIsSizedToItsTextWithinThreeQuartersOfTheScree
     EXPECT_NEAR((shortBox.left + shortBox.right) / 2, 320, 1);
     EXPECT_NEAR((longBox.top + longBox.bottom) / 2, 240, 1);
 
-    // Text that cannot fit is cut off; the box stays whole on the screen.
-    for (const std::string& text : {unbreakable, manyLines}) {
+    // Text or a caption that cannot fit is cut off; the box stays whole on the screen.
+    const std::string longCaption(200, 'C');
+    const struct {
+        const std::string& text;
+        const char* caption;
+        int widest;
+    } tooBig[] = {{unbreakable, "Size", 640 * 3 / 4}, {manyLines, "Size", 640 * 3 / 4}, {manyLines, longCaption.c_str(), 640}};
+    for (const auto& row : tooBig) {
         RECT box{};
         WhenTheBoxIsUp([&](HWND shown) {
             box = WindowRectOf(shown);
             InjectKey("enter");
         });
-        MessageBox(0, text.c_str(), "Size", MB_OK);
-        EXPECT_LE(box.right - box.left, 640 * 3 / 4);
+        MessageBox(0, row.text.c_str(), row.caption, MB_OK);
+        EXPECT_LE(box.right - box.left, row.widest);
+        EXPECT_GE(box.left, 0);
         EXPECT_GE(box.top, 0);
         EXPECT_LE(box.bottom, 480);
     }

@@ -12,6 +12,7 @@
 
 #include "tests/support/png_image.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/corpus.h"
 
 namespace {
 
@@ -28,11 +29,12 @@ bool ReadPng(const std::filesystem::path& file, Png& out) { return testsupport::
 
 std::filesystem::path CopyFromCorpus(const testsupport::TempFolder& folder, const char* from, const char* to) {
     std::filesystem::path target = folder / to;
-    std::filesystem::copy_file(std::filesystem::path(KORIVAN_CORPUS) / from, target);
+    std::filesystem::copy_file(testsupport::CorpusFolder() / from, target);
     return target;
 }
 
 TEST(RenderPicture, DrawsLowerCaseBmpAndGifNamesCentredOnBlackOnEveryDisplay) {
+    KORIVAN_NEEDS_CORPUS();
     testsupport::TempFolder folder;
     struct Case {
         const char* from;
@@ -75,6 +77,7 @@ TEST(RenderPicture, DrawsLowerCaseBmpAndGifNamesCentredOnBlackOnEveryDisplay) {
 }
 
 TEST(RenderPicture, PaletteDisplayShowsThePictureInItsOwnColours) {
+    KORIVAN_NEEDS_CORPUS();
     testsupport::TempFolder folder;
     std::filesystem::path picture = CopyFromCorpus(folder, "bmp/good/pal8.bmp", "pal8.bmp");
     std::filesystem::path out = folder / "out.png";
@@ -93,6 +96,7 @@ TEST(RenderPicture, PaletteDisplayShowsThePictureInItsOwnColours) {
 }
 
 TEST(RenderPicture, RefusedFileGivesTheLibraryMessageAndNoPicture) {
+    KORIVAN_NEEDS_CORPUS();
     testsupport::TempFolder folder;
     std::filesystem::path rle = CopyFromCorpus(folder, "bmp/questionable/pal8rle.bmp", "rle.bmp");
     std::filesystem::path extension = CopyFromCorpus(folder, "gif/good/hat.gif", "hat.gif");
@@ -106,6 +110,7 @@ TEST(RenderPicture, RefusedFileGivesTheLibraryMessageAndNoPicture) {
 }
 
 TEST(RenderPicture, UnwritableOutputIsReported) {
+    KORIVAN_NEEDS_CORPUS();
     testsupport::TempFolder folder;
     std::filesystem::path picture = CopyFromCorpus(folder, "bmp/good/pal4.bmp", "pal4.bmp");
     std::string message;

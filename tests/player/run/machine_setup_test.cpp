@@ -45,6 +45,15 @@ TEST(MachineSetup, TheWindowsFolderIsNamedThroughADriveThatHoldsIt) {
     EXPECT_EQ(setup.config.drives.at('W'), fs::path("/opt/windows"));
 }
 
+TEST(MachineSetup, ThePlayersMachineHasOneRealSoundCardUnlessToldOtherwise) {
+    MachineSetup setup;
+    EXPECT_EQ(setup.config.waveDevices, std::vector<std::string>{DEFAULT_WAVE_DEVICE});
+    MachineSettings none;
+    none.waveDevices = std::vector<std::string>{};
+    ApplySettings(none, setup.config);
+    EXPECT_TRUE(setup.config.waveDevices.empty());
+}
+
 TEST(MachineSetup, NoFreeLetterIsRefused) {
     MachineSettings settings;
     for (char letter = 'D'; letter <= 'Z'; ++letter) settings.drives.emplace_back(letter, "/x");
