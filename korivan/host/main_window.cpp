@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr UINT VIEWER_PRIVATE_MESSAGE = 0x706D;
 constexpr UINT MAXIMIZE_ITEM_POSITION = 4;
 constexpr DWORD OPENING_WAIT_SECONDS = 4;
 constexpr UINT WAIT_STEP_MS = 250;
@@ -54,38 +53,23 @@ void SubclassMainWindow(HWND window, InstanceRecord& instance) {
     ShowOpeningPicture(window);
 }
 
-// WM_NCACTIVATE with wParam 0: the caption stays active while the window being activated is one
-// of this window's own panels (or their children).
+LRESULT MainSystemCommand(HWND window, const InstanceRecord& instance, WPARAM wParam, LPARAM lParam, bool& handled) {
+    handled = true;
+    if ((wParam & 0xFFF0) == SC_MINIMIZE && instance.mainMoveAllowed == 0)
+        return DefWindowProc(window, WM_SYSCOMMAND, SC_RESTORE, lParam);
+    if (IsSystemCommandRefused(instance.viewerInstance, wParam, window)) return 0;
+    handled = false;
+    return 0;
+}
+
+}  // namespace
+
 bool IsOwnPanelActivating(HWND window, LPARAM lParam) {
     for (HWND w = static_cast<HWND>(LOWORD(static_cast<DWORD>(lParam))); w != 0; w = GetParent(w)) {
         if (w == window) return true;
     }
     return false;
 }
-
-LRESULT MainSystemCommand(HWND window, const InstanceRecord& instance, WPARAM wParam, LPARAM lParam, bool& handled) {
-    handled = true;
-    switch (wParam & 0xFFF0) {
-        case SC_MINIMIZE:
-            if (instance.mainMoveAllowed == 0) return DefWindowProc(window, WM_SYSCOMMAND, SC_RESTORE, lParam);
-            break;
-        case SC_NEXTWINDOW:
-        case SC_PREVWINDOW:
-        case SC_KEYMENU:
-        case SC_TASKLIST:
-        case SC_SCREENSAVE:
-            if (SystemCommandAllowed(instance.viewerInstance) == 0) return 0;
-            break;
-        case SC_CLOSE:
-            if (CloseAllowed(instance.viewerInstance, window) == 0) return 0;
-            break;
-        default: break;
-    }
-    handled = false;
-    return 0;
-}
-
-}  // namespace
 
 void ShowOpeningPicture(HWND window) {
     RECT client{};
@@ -171,9 +155,8 @@ LRESULT SuperViewerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_WINDOWPOSCHANGED: {
             const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
             if (pos == nullptr || (pos->flags & SWP_NOMOVE) != 0) break;
-            INT dx = static_cast<INT>(pos->x - library.savedWindowRect.left);
-            INT dy = static_cast<INT>(pos->y - library.savedWindowRect.top);
-            if (dx != 0 || dy != 0) MovePanelsWithMain(instance->viewerInstance, dx, dy);
+            const POINT moved = DistanceMoved(*pos);
+            MovePanelsWithMain(instance->viewerInstance, moved.x, moved.y);
             break;
         }
         case WM_NCACTIVATE:

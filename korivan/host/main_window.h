@@ -19,6 +19,15 @@ void ShowOpeningPicture(HWND window);
 
 LRESULT SuperViewerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Viewer's private message: its meaning belongs to Viewer; both subclass procedures answer it 0
+// and do not pass it on.
+constexpr UINT VIEWER_PRIVATE_MESSAGE = 0x706D;
+
+// WM_NCACTIVATE with wParam 0 in a subclassed Viewer window: whether the window being activated
+// (the low word of lParam) is one of this window's own panels or their children, so that the
+// caption stays active.
+bool IsOwnPanelActivating(HWND window, LPARAM lParam);
+
 // Palette realisation in a subclassed Viewer window: the entries changed, 0 when nothing was
 // realised; when some changed, the window and every panel are invalidated.
 LRESULT RealiseInViewerWindow(HWND window, HINSTANCE viewerInstance);

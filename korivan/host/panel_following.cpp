@@ -41,6 +41,11 @@ void MovePanelsOwnedBy(HWND owner, HINSTANCE viewerInstance, INT dx, INT dy, boo
 
 }  // namespace
 
+POINT DistanceMoved(const WINDOWPOS& pos) {
+    const RECT& saved = Library().savedWindowRect;
+    return POINT{static_cast<INT>(pos.x - saved.left), static_cast<INT>(pos.y - saved.top)};
+}
+
 void MovePanelsWithMain(HINSTANCE viewerInstance, INT dx, INT dy) {
     MovePanelsOwnedBy(0, viewerInstance, dx, dy, true);
 }

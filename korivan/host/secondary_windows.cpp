@@ -12,15 +12,6 @@
 
 namespace {
 
-constexpr UINT VIEWER_PRIVATE_MESSAGE = 0x706D;
-
-bool IsOwnPanelActivating(HWND window, LPARAM lParam) {
-    for (HWND w = static_cast<HWND>(LOWORD(static_cast<DWORD>(lParam))); w != 0; w = GetParent(w)) {
-        if (w == window) return true;
-    }
-    return false;
-}
-
 LRESULT RealiseUnlessIconic(HWND window) {
     if (IsIconic(window)) return 0;
     return RealiseInViewerWindow(window, WindowInstance(window));
@@ -49,18 +40,9 @@ LRESULT SecondarySystemCommand(HWND window, WPARAM wParam, LPARAM lParam, bool& 
             return DefWindowProc(window, WM_SYSCOMMAND, SC_RESTORE, lParam);
         case SC_MINIMIZE: library.secondaryMinimising = 1; break;
         case SC_RESTORE: library.secondaryRestoring = 1; break;
-        case SC_NEXTWINDOW:
-        case SC_PREVWINDOW:
-        case SC_KEYMENU:
-        case SC_TASKLIST:
-        case SC_SCREENSAVE:
-            if (SystemCommandAllowed(viewerInstance) == 0) return 0;
-            break;
-        case SC_CLOSE:
-            if (CloseAllowed(viewerInstance, 0) == 0) return 0;
-            break;
         default: break;
     }
+    if (IsSystemCommandRefused(viewerInstance, wParam, 0)) return 0;
     handled = false;
     return 0;
 }
@@ -126,9 +108,8 @@ LRESULT SuperSecondaryProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         case WM_WINDOWPOSCHANGED: {
             const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
             if (pos == nullptr || (pos->flags & SWP_NOMOVE) != 0) break;
-            INT dx = static_cast<INT>(pos->x - library.savedWindowRect.left);
-            INT dy = static_cast<INT>(pos->y - library.savedWindowRect.top);
-            if (dx != 0 || dy != 0) MovePanelsWithSecondary(window, WindowInstance(window), dx, dy);
+            const POINT moved = DistanceMoved(*pos);
+            MovePanelsWithSecondary(window, WindowInstance(window), moved.x, moved.y);
             break;
         }
         case WM_NCACTIVATE:

@@ -27,6 +27,18 @@ WORD CloseAllowed(HINSTANCE viewerInstance, HWND window) {
     return window != 0 ? ConfirmExit(window, nullptr) : 1;
 }
 
+bool IsSystemCommandRefused(HINSTANCE viewerInstance, WPARAM command, HWND confirmWith) {
+    switch (command & 0xFFF0) {
+        case SC_NEXTWINDOW:
+        case SC_PREVWINDOW:
+        case SC_KEYMENU:
+        case SC_TASKLIST:
+        case SC_SCREENSAVE: return SystemCommandAllowed(viewerInstance) == 0;
+        case SC_CLOSE: return CloseAllowed(viewerInstance, confirmWith) == 0;
+        default: return false;
+    }
+}
+
 WORD ConfirmExit(HWND, LPCSTR command) {
     if (command != nullptr && lstrcmpi(command, "Exit()") != 0) return 1;
     char caption[CAPTION_ROOM];

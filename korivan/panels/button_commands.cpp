@@ -4,6 +4,7 @@
 #include "korivan/host/system_commands.h"
 #include "korivan/host/viewer_link.h"
 #include "korivan/panels/binding_text.h"
+#include "korivan/panels/bound_command.h"
 #include "korivan/panels/bound_panel.h"
 #include "korivan/panels/panel_actions.h"
 #include "korivan/panels/panel_record.h"
@@ -11,7 +12,6 @@
 #include "korivan/sound/wave_devices.h"
 #include "platform/api/gdi.h"
 #include "platform/api/kernel_strings.h"
-#include "platform/api/mmsystem_wave.h"
 #include "platform/api/user.h"
 #include "platform/base/bounded_copy.h"
 
@@ -67,18 +67,11 @@ void SetCommand(HWND panel, ButtonRecord& record, INT button, LPCSTR command, LP
 
 void SetSound(HWND panel, ButtonRecord& record, INT button, LPCSTR caption, LPCSTR media, LPCSTR mciCommand,
               LPCSTR waveFile, WORD waveFlags) {
-    char macro[MCI_MACRO_SIZE] = "";
-    bool real = HasRealWaveDevice() != 0;
-    if (real ? ComposeMciMacro(macro, MCI_MACRO_FORMAT, media, mciCommand) == 0 : !FitsTextField(BindingText(waveFile)))
-        return;
+    SoundBinding sound{};
+    if (!ComposeSoundBinding(sound, MCI_MACRO_FORMAT, media, mciCommand, waveFile, waveFlags)) return;
     platform::base::CopyBounded(record.caption, sizeof record.caption, BindingText(caption));
     record.action = ACTION_NONE;
-    record.hasSound = real ? 0 : 1;
-    platform::base::CopyBounded(record.command, sizeof record.command, macro);
-    if (!real) {
-        platform::base::CopyBounded(record.sound, sizeof record.sound, BindingText(waveFile));
-        record.soundFlags = waveFlags;
-    }
+    StoreSoundBinding(record, sound);
     HWND control = GetDlgItem(panel, static_cast<INT>(FIRST_BUTTON_ID + button));
     if (!DrawsItself(control)) SetWindowText(control, "");
     EnableWindow(control, TRUE);
@@ -91,11 +84,7 @@ COLORREF CaptionColour(WORD red, WORD green, WORD blue) {
 
 // What a press needs, copied out of the record: the action may free it.
 struct Press {
-    char command[TEXT_SIZE];
-    char sound[TEXT_SIZE];
-    WORD soundFlags;
-    WORD hasSound;
-    WORD action;
+    BoundCommand bound;
     INT panel;
     HINSTANCE viewerInstance;
 };
@@ -165,21 +154,14 @@ void PressButton(HWND panel, INT index) {
         return;
     }
     Press press{};
-    platform::base::CopyBounded(press.command, sizeof press.command, button.command);
-    platform::base::CopyBounded(press.sound, sizeof press.sound, button.sound);
-    press.soundFlags = button.soundFlags;
-    press.hasSound = button.hasSound;
-    press.action = button.action;
+    press.bound = CopyBoundCommand(button);
     press.panel = static_cast<INT>(record->templateId - FIRST_TEMPLATE_ID);
     press.viewerInstance = record->viewerInstance;
     UnlockPanelRecord(panel);
 
     HWND mainWindow = ViewerMainWindow(press.viewerInstance);
     HWND owner = GetParent(panel);
-    if (press.hasSound == 0 && ConfirmExit(panel, press.command) == 0) return;
-    CarryOutPanelAction(mainWindow, press.panel, press.action, owner);
-    if (press.hasSound == 1)
-        sndPlaySound(press.sound, press.soundFlags);
-    else
-        RunViewerMacro(press.viewerInstance, press.command);
+    if (press.bound.hasSound == 0 && ConfirmExit(panel, press.bound.command) == 0) return;
+    CarryOutPanelAction(mainWindow, press.panel, press.bound.action, owner);
+    RunBoundCommand(press.viewerInstance, press.bound);
 }

@@ -7,6 +7,7 @@
 #include "korivan/host/library_state.h"
 #include "korivan/host/main_window.h"
 #include "korivan/host/viewer_link.h"
+#include "korivan/panels/bound_command.h"
 #include "korivan/panels/cursor_cache.h"
 #include "korivan/panels/panel_actions.h"
 #include "korivan/panels/panel_lifecycle.h"
@@ -14,9 +15,7 @@
 #include "korivan/panels/panel_table.h"
 #include "korivan/sound/show_pause.h"
 #include "platform/api/gdi.h"
-#include "platform/api/mmsystem_wave.h"
 #include "platform/api/user.h"
-#include "platform/base/bounded_copy.h"
 
 namespace {
 
@@ -53,11 +52,7 @@ BOOL CursorOver(const PanelRecord& record, const HotSpotRecord& hotSpot) {
 
 // What a click needs, copied out of the record.
 struct Click {
-    char command[TEXT_SIZE];
-    char sound[TEXT_SIZE];
-    WORD soundFlags;
-    WORD hasSound;
-    WORD action;
+    BoundCommand bound;
     bool empty;
     INT panel;
     INT tileId;
@@ -67,11 +62,7 @@ struct Click {
 
 Click CopyClick(const PanelRecord& record, const HotSpotRecord& hotSpot) {
     Click click{};
-    platform::base::CopyBounded(click.command, sizeof click.command, hotSpot.command);
-    platform::base::CopyBounded(click.sound, sizeof click.sound, hotSpot.sound);
-    click.soundFlags = hotSpot.soundFlags;
-    click.hasSound = hotSpot.hasSound;
-    click.action = hotSpot.action;
+    click.bound = CopyBoundCommand(hotSpot);
     click.empty = IsEmpty(hotSpot);
     click.panel = static_cast<INT>(record.templateId - FIRST_TEMPLATE_ID);
     click.tileId = record.tileId;
@@ -95,14 +86,11 @@ void FrameMainWindowOnce(HWND mainWindow, InstanceRecord& instance) {
 }
 
 void RunBoundClick(const Click& click, HWND mainWindow) {
-    CarryOutPanelAction(mainWindow, click.panel, click.action, 0);
+    CarryOutPanelAction(mainWindow, click.panel, click.bound.action, 0);
     MainWindowCommand(mainWindow, MAIN_ALLOW_MOVES);
     if (InstanceRecord* instance = AttachedInstance(click.viewerInstance); instance != nullptr)
         FrameMainWindowOnce(mainWindow, *instance);
-    if (click.hasSound == 1)
-        sndPlaySound(click.sound, click.soundFlags);
-    else
-        RunViewerMacro(click.viewerInstance, click.command);
+    RunBoundCommand(click.viewerInstance, click.bound);
 }
 
 // A full-screen picture with its own palette leaves black behind, and the library palette
@@ -119,7 +107,7 @@ void BlackOutPicture(HWND panel, InstanceRecord& instance) {
 }
 
 void RunEmptyClick(HWND panel, const Click& click, HWND mainWindow) {
-    switch (click.action) {
+    switch (click.bound.action) {
         case ACTION_NONE: SetFocus(click.ownerWindow != 0 ? click.ownerWindow : mainWindow); break;
         case ACTION_REMOVE_THIS: {
             SetFocus(panel);
@@ -130,7 +118,7 @@ void RunEmptyClick(HWND panel, const Click& click, HWND mainWindow) {
             KRVREMOVEPANEL(mainWindow, click.panel);
             break;
         }
-        default: CarryOutPanelAction(mainWindow, click.panel, click.action, 0); break;
+        default: CarryOutPanelAction(mainWindow, click.panel, click.bound.action, 0); break;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "korivan/host/library_state.h"
 #include "korivan/panels/binding_text.h"
+#include "korivan/panels/bound_command.h"
 #include "korivan/panels/bound_panel.h"
 #include "korivan/panels/cursor_cache.h"
 #include "korivan/panels/panel_actions.h"
@@ -105,18 +106,10 @@ WORD KRVSETHOTSPOTAUDIOCMD(DWORD window, DWORD, DWORD, WORD panel, INT hotSpot, 
     HWND panelWindow = 0;
     PanelRecord* record = LockHotSpotPanel(window, panel, hotSpot, panelWindow);
     if (record == nullptr) return 0;
-    char macro[MCI_MACRO_SIZE] = "";
-    bool real = HasRealWaveDevice() != 0;
-    bool fits = real ? ComposeMciMacro(macro, MCI_HOT_SPOT_MACRO_FORMAT, media, mciCommand) != 0
-                     : FitsTextField(BindingText(waveFile));
-    if (fits) {
+    SoundBinding sound{};
+    if (ComposeSoundBinding(sound, MCI_HOT_SPOT_MACRO_FORMAT, media, mciCommand, waveFile, waveFlags)) {
         HotSpotRecord& bound = record->hotSpots[hotSpot];
-        bound.hasSound = real ? 0 : 1;
-        platform::base::CopyBounded(bound.command, sizeof bound.command, macro);
-        if (!real) {
-            platform::base::CopyBounded(bound.sound, sizeof bound.sound, BindingText(waveFile));
-            bound.soundFlags = waveFlags;
-        }
+        StoreSoundBinding(bound, sound);
         bound.action = ACTION_NONE;
         SetCursorIndex(bound, cursorIndex);
     }

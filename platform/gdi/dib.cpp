@@ -93,25 +93,37 @@ public:
         }
     }
 
-    std::uint32_t Pixel(const BYTE* row, int x, int bitCount) {
+    // The pixel values of columns from .. to - 1 of a stored row, into out[0 .. to - from).
+    void MapRow(const BYTE* row, int from, int to, int bitCount, std::uint32_t* out) {
+        const std::uint32_t* table = m_table.data();
         switch (bitCount) {
-        case 1: return m_table[(row[x >> 3] >> (7 - (x & 7))) & 1];
-        case 4: return m_table[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F];
-        case 8: return m_table[row[x]];
-        default: {
-            const BYTE* p = row + 3 * static_cast<std::size_t>(x);  // blue, green, red
-            std::uint32_t packed = PackRgb(Rgb{p[2], p[1], p[0]});
-            if (m_format == PixelFormat::Rgb24) return packed;
-            auto it = m_cache.find(packed);
-            if (it != m_cache.end()) return it->second;
-            std::uint32_t value = Match(UnpackRgb(packed));
-            m_cache.emplace(packed, value);
-            return value;
-        }
+        case 1:
+            for (int x = from; x < to; ++x) *out++ = table[(row[x >> 3] >> (7 - (x & 7))) & 1];
+            return;
+        case 4:
+            for (int x = from; x < to; ++x) *out++ = table[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F];
+            return;
+        case 8:
+            for (int x = from; x < to; ++x) *out++ = table[row[x]];
+            return;
+        default:
+            for (int x = from; x < to; ++x) *out++ = TruePixel(row + 3 * static_cast<std::size_t>(x));
+            return;
         }
     }
 
 private:
+    // A 24-bit pixel (blue, green, red): itself in true colour, else matched once per colour.
+    std::uint32_t TruePixel(const BYTE* p) {
+        std::uint32_t packed = PackRgb(Rgb{p[2], p[1], p[0]});
+        if (m_format == PixelFormat::Rgb24) return packed;
+        auto it = m_cache.find(packed);
+        if (it != m_cache.end()) return it->second;
+        std::uint32_t value = Match(UnpackRgb(packed));
+        m_cache.emplace(packed, value);
+        return value;
+    }
+
     // An RGB colour of the DIB: on the palette device the nearest entry of the selected palette
     // (then its system slot), elsewhere the device's nearest colour.
     std::uint32_t Match(Rgb c) const { return m_dc.PixelOf(m_gdi, PALETTERGB(c.r, c.g, c.b), m_format); }
@@ -148,6 +160,8 @@ int DrawDib(GdiState& gdi, DeviceContext& dc, int xDest, int yDest, int width, i
     ColourMapper mapper(gdi, dc, target->Format(), *dib, usage);
     const BYTE* data = static_cast<const BYTE*>(bits);
     long long givenEnd = std::min<long long>(static_cast<long long>(start) + lines, dib->height);
+    // One row of device values at a time, each clipped span stored at once.
+    std::vector<std::uint32_t> span(static_cast<std::size_t>(std::max<long long>(endCol - firstCol, 0)));
     for (long long r = firstRow; r < endRow; ++r) {
         const BYTE* row = RowOf(*dib, data, r, start, givenEnd);
         int y = ty + static_cast<int>(static_cast<long long>(ySrc) + height - 1 - r);
@@ -155,9 +169,9 @@ int DrawDib(GdiState& gdi, DeviceContext& dc, int xDest, int yDest, int width, i
             if (y < part.top || y >= part.bottom) continue;
             long long from = std::max<long long>(firstCol, static_cast<long long>(part.left) - tx + xSrc);
             long long to = std::min<long long>(endCol, static_cast<long long>(part.right) - tx + xSrc);
-            for (long long x = from; x < to; ++x) {
-                target->Set(tx + static_cast<int>(x - xSrc), y, mapper.Pixel(row, static_cast<int>(x), dib->bitCount));
-            }
+            if (from >= to) continue;
+            mapper.MapRow(row, static_cast<int>(from), static_cast<int>(to), dib->bitCount, span.data());
+            target->StoreRow(tx + static_cast<int>(from - xSrc), y, span.data(), static_cast<int>(to - from));
         }
     }
     long long given = givenEnd - start;
@@ -176,12 +190,14 @@ int SetBitmapFromDib(GdiState& gdi, DeviceContext& dc, Bitmap& bitmap, UINT star
     const BYTE* data = static_cast<const BYTE*>(bits);
     long long endRow = std::min<long long>(static_cast<long long>(start) + lines, dib->height);
     int columns = std::min(dib->width, target.Width());
+    std::vector<std::uint32_t> span(static_cast<std::size_t>(std::max(columns, 0)));
     int set = 0;
     for (long long r = start; r < endRow; ++r) {
         const BYTE* row = RowOf(*dib, data, r, start, endRow);
         int y = dib->height - 1 - static_cast<int>(r);  // the DIB's top row is the bitmap's row 0
-        if (y < target.Height()) {
-            for (int x = 0; x < columns; ++x) target.Set(x, y, mapper.Pixel(row, x, dib->bitCount));
+        if (y < target.Height() && columns > 0) {
+            mapper.MapRow(row, 0, columns, dib->bitCount, span.data());
+            target.StoreRow(0, y, span.data(), columns);
         }
         ++set;
     }

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/api/win_types.h"
@@ -31,12 +32,12 @@ constexpr BYTE PALETTE_FLAG_NOCOLLAPSE = 0x04;
 struct PaletteEntry {
     Rgb colour;
     BYTE flags = 0;
+    friend bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
 };
 
 class LogicalPalette : public GdiObject {
 public:
-    explicit LogicalPalette(std::vector<PaletteEntry> entries)
-        : GdiObject(ObjectKind::Palette), m_entries(std::move(entries)), m_map(m_entries.size(), 0) {}
+    explicit LogicalPalette(std::vector<PaletteEntry> entries);
 
     const std::vector<PaletteEntry>& Entries() const { return m_entries; }
     // Logical index -> system slot, valid once realised (the stock palette is born realised).
@@ -46,10 +47,14 @@ public:
         m_map = std::move(map);
         m_realised = true;
     }
+    // The entry nearest to colour, ties to the lowest index (an exact colour finds its first entry).
     int NearestEntry(Rgb colour) const;
 
 private:
     std::vector<PaletteEntry> m_entries;
+    // Each colour the entries hold with its first index, as packed colour << 16 | index, sorted:
+    // exact colours (what a DIB drawn in its own palette asks for) are found without a scan.
+    std::vector<std::uint64_t> m_firstIndexOf;
     std::vector<std::uint8_t> m_map;
     bool m_realised = false;
 };
@@ -75,10 +80,20 @@ public:
     bool CheckInvariants() const;
 
 private:
+    // What the last foreground realisation took and left, to see when another changes nothing.
+    struct ForegroundRealisation {
+        std::vector<PaletteEntry> entries;
+        std::vector<std::uint8_t> map;
+        std::vector<int> taken;          // the free slots it took, in order
+        std::array<Rgb, 256> system{};   // the system palette it left
+    };
+    bool RealiseAgain(HPALETTE handle, LogicalPalette& palette);
+
     std::array<Rgb, 256> m_system{};
     std::array<HPALETTE, 256> m_holder{};  // the palette that placed a colour in a free slot; 0 = none
     HPALETTE m_foreground = 0;
     std::uint64_t m_changes = 0;
+    std::optional<ForegroundRealisation> m_lastForeground;
 };
 
 }  // namespace platform::gdi

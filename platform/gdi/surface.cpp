@@ -65,6 +65,25 @@ void Surface::Set(int x, int y, std::uint32_t value) {
     }
 }
 
+void Surface::StoreRow(int x, int y, const std::uint32_t* values, int count) {
+    if (y < 0 || y >= m_height) return;
+    int from = std::max(x, 0);
+    int to = static_cast<int>(std::min<long long>(static_cast<long long>(x) + count, m_width));
+    if (from >= to) return;
+    const std::uint32_t mask = PixelMask(m_format);
+    const std::uint32_t* in = values + (from - x);
+    std::size_t at = static_cast<std::size_t>(y) * m_width + from;
+    std::size_t n = static_cast<std::size_t>(to - from);
+    ++m_changes;
+    if (m_format == PixelFormat::Rgb24) {
+        std::uint32_t* out = m_rgb.data() + at;
+        for (std::size_t i = 0; i < n; ++i) out[i] = in[i] & mask;
+    } else {
+        std::uint8_t* out = m_index.data() + at;
+        for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(in[i] & mask);
+    }
+}
+
 void Surface::Fill(int left, int top, int right, int bottom, std::uint32_t value) {
     left = std::max(left, 0);
     top = std::max(top, 0);

@@ -32,6 +32,8 @@ public:
     const std::uint8_t* IndexRow(int y) const;
     const std::uint32_t* RgbRow(int y) const;
     void Set(int x, int y, std::uint32_t value);
+    // Sets count pixels of row y from x on, as that many Set calls would (one change, not count).
+    void StoreRow(int x, int y, const std::uint32_t* values, int count);
     // Fills [left, right) x [top, bottom), clipped to the surface.
     void Fill(int left, int top, int right, int bottom, std::uint32_t value);
     std::uint64_t Changes() const { return m_changes; }

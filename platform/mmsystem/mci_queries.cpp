@@ -98,30 +98,33 @@ RECT FrameRect(const MciDevice& device) {
     return rc;
 }
 
-}  // namespace
-
-MCIERROR MciStatus(MciDevice& device, MciCall& call) {
+// MCI_STATUS and MCI_GETDEVCAPS answer one item alike: the block names it (dwItem), the answer
+// goes to dwReturn and, with the item, to the call's log line. `lookup(item, value)` answers it.
+template <typename ItemParms, typename Lookup>
+MCIERROR AnswerItem(MciCall& call, DWORD itemFlag, Lookup lookup) {
     if (call.param == 0) return MCIERR_NULL_PARAMETER_BLOCK;
-    if (!call.Has(MCI_STATUS_ITEM)) return MCIERR_MISSING_PARAMETER;
-    auto& parms = *call.Param<MCI_STATUS_PARMS>();
+    if (!call.Has(itemFlag)) return MCIERR_MISSING_PARAMETER;
+    auto& parms = *call.Param<ItemParms>();
     call.item = parms.dwItem;
     DWORD value = 0;
-    if (MCIERROR error = StatusItem(device, call, parms.dwItem, value); error != 0) return error;
+    if (MCIERROR error = lookup(parms.dwItem, value); error != 0) return error;
     parms.dwReturn = value;
     call.value = value;
     return 0;
 }
 
+}  // namespace
+
+MCIERROR MciStatus(MciDevice& device, MciCall& call) {
+    return AnswerItem<MCI_STATUS_PARMS>(call, MCI_STATUS_ITEM, [&](DWORD item, DWORD& value) {
+        return StatusItem(device, call, item, value);
+    });
+}
+
 MCIERROR MciGetDevCaps(MciDevice& device, MciCall& call) {
-    if (call.param == 0) return MCIERR_NULL_PARAMETER_BLOCK;
-    if (!call.Has(MCI_GETDEVCAPS_ITEM)) return MCIERR_MISSING_PARAMETER;
-    auto& parms = *call.Param<MCI_GETDEVCAPS_PARMS>();
-    call.item = parms.dwItem;
-    DWORD value = 0;
-    if (MCIERROR error = CapabilityItem(device, parms.dwItem, value); error != 0) return error;
-    parms.dwReturn = value;
-    call.value = value;
-    return 0;
+    return AnswerItem<MCI_GETDEVCAPS_PARMS>(call, MCI_GETDEVCAPS_ITEM, [&](DWORD item, DWORD& value) {
+        return CapabilityItem(device, item, value);
+    });
 }
 
 MCIERROR MciSet(MciDevice& device, MciCall& call) {

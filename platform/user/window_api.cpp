@@ -43,6 +43,24 @@ void BadOffset(const char* call, int offset) {
     Sys().Log().Error(std::string(call) + ": offset " + std::to_string(offset) + " is outside the window's data");
 }
 
+// What the extra bytes hold; 0, with an error naming the call, when they lie outside the data.
+DWORD ReadExtraOrReport(const Window& w, int offset, int size, const char* call) {
+    DWORD value = 0;
+    if (!ReadExtra(w, offset, size, value)) BadOffset(call, offset);
+    return value;
+}
+
+// Stores the value and answers what the bytes held before; 0, with an error, when they lie
+// outside the data (nothing is stored then).
+DWORD ExchangeExtraOrReport(Window& w, int offset, int size, DWORD value, const char* call) {
+    DWORD old = 0;
+    if (!ReadExtra(w, offset, size, old) || !WriteExtra(w, offset, size, value)) {
+        BadOffset(call, offset);
+        return 0;
+    }
+    return old;
+}
+
 void CollectDescendants(HWND parent, std::vector<HWND>& out) {
     const Window* w = Find(parent);
     if (w == nullptr) return;
@@ -211,9 +229,7 @@ WORD GetWindowWord(HWND hwnd, int offset) {
         case GWW_HWNDPARENT: return GetParent(hwnd);
         default: break;
     }
-    DWORD value = 0;
-    if (!ReadExtra(*w, offset, 2, value)) BadOffset("GetWindowWord", offset);
-    return static_cast<WORD>(value);
+    return static_cast<WORD>(ReadExtraOrReport(*w, offset, 2, "GetWindowWord"));
 }
 
 WORD SetWindowWord(HWND hwnd, int offset, WORD value) {
@@ -225,12 +241,7 @@ WORD SetWindowWord(HWND hwnd, int offset, WORD value) {
         case GWW_ID: previous = w->id; w->id = value; return previous;
         default: break;
     }
-    DWORD old = 0;
-    if (!ReadExtra(*w, offset, 2, old) || !WriteExtra(*w, offset, 2, value)) {
-        BadOffset("SetWindowWord", offset);
-        return 0;
-    }
-    return static_cast<WORD>(old);
+    return static_cast<WORD>(ExchangeExtraOrReport(*w, offset, 2, value, "SetWindowWord"));
 }
 
 LONG_PTR GetWindowLong(HWND hwnd, int offset) {
@@ -244,9 +255,7 @@ LONG_PTR GetWindowLong(HWND hwnd, int offset) {
     }
     LONG_PTR dialogValue = 0;
     if (GetDialogLong(hwnd, offset, dialogValue)) return dialogValue;
-    DWORD value = 0;
-    if (!ReadExtra(*w, offset, 4, value)) BadOffset("GetWindowLong", offset);
-    return static_cast<LONG>(value);
+    return static_cast<LONG>(ReadExtraOrReport(*w, offset, 4, "GetWindowLong"));
 }
 
 LONG_PTR SetWindowLong(HWND hwnd, int offset, LONG_PTR value) {
@@ -273,12 +282,7 @@ LONG_PTR SetWindowLong(HWND hwnd, int offset, LONG_PTR value) {
         default: break;
     }
     if (SetDialogLong(hwnd, offset, value, previous)) return previous;
-    DWORD old = 0;
-    if (!ReadExtra(*w, offset, 4, old) || !WriteExtra(*w, offset, 4, static_cast<DWORD>(value))) {
-        BadOffset("SetWindowLong", offset);
-        return 0;
-    }
-    return static_cast<LONG>(old);
+    return static_cast<LONG>(ExchangeExtraOrReport(*w, offset, 4, static_cast<DWORD>(value), "SetWindowLong"));
 }
 
 // ---- Procedures --------------------------------------------------------------------------------

@@ -23,6 +23,18 @@ constexpr int CAPTION_BUTTON = 18;  // the system-menu box and the caption butto
 
 bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
 
+// Fills `outer` but for `hole`, as up to four bands, so that what the window drew in its client
+// area stays.
+void FillAround(HDC hdc, const RECT& outer, const RECT& hole, HBRUSH brush) {
+    const RECT bands[] = {{outer.left, outer.top, outer.right, hole.top},
+                          {outer.left, hole.bottom, outer.right, outer.bottom},
+                          {outer.left, hole.top, hole.left, hole.bottom},
+                          {hole.right, hole.top, outer.right, hole.bottom}};
+    for (const RECT& band : bands) {
+        if (band.right > band.left && band.bottom > band.top) FillRect(hdc, &band, brush);
+    }
+}
+
 }  // namespace
 
 FrameInsets FrameOf(DWORD style, DWORD exStyle) {
@@ -109,10 +121,12 @@ void DrawFrame(const Window& w, bool active) {
     HBRUSH line = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
     HBRUSH band = CreateSolidBrush(GetSysColor(thick ? (active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER) : COLOR_BTNFACE));
     RECT whole{0, 0, static_cast<INT>(width), static_cast<INT>(height)};
-    FillRect(hdc, &whole, line);
+    RECT client{static_cast<INT>(f.left), static_cast<INT>(f.top), static_cast<INT>(width - f.right),
+                static_cast<INT>(height - f.bottom)};
+    FillAround(hdc, whole, client, line);
     RECT inner{static_cast<INT>(std::min(BORDER, f.left)), static_cast<INT>(std::min(BORDER, f.top)),
                static_cast<INT>(width - std::min(BORDER, f.right)), static_cast<INT>(height - std::min(BORDER, f.bottom))};
-    if (f.left > BORDER) FillRect(hdc, &inner, band);
+    if (f.left > BORDER) FillAround(hdc, inner, client, band);
     if (f.caption > 0) {
         RECT caption{static_cast<INT>(f.left), static_cast<INT>(f.top - f.caption), static_cast<INT>(width - f.right),
                      static_cast<INT>(f.top - BORDER)};

@@ -80,18 +80,8 @@ UINT Apply(Window& w, WINDOWPOS& pos) {
     return flags;
 }
 
-std::vector<HWND> OwnedPopups(HWND owner) {
-    std::vector<HWND> result;
-    const WindowManager& wm = User().Windows();
-    for (HWND h : wm.DesktopWindow().children) {
-        const Window* w = wm.Find(h);
-        if (w != nullptr && w->owner == owner) result.push_back(h);
-    }
-    return result;
-}
-
 void HideOwnedPopups(HWND owner) {
-    for (HWND h : OwnedPopups(owner)) {
+    for (HWND h : User().Windows().DirectlyOwned(owner)) {
         Window* w = User().Windows().Find(h);
         if (w == nullptr || !w->IsVisibleFlag()) continue;
         SendMessage(h, WM_SHOWWINDOW, FALSE, SW_PARENTCLOSING);
@@ -102,7 +92,7 @@ void HideOwnedPopups(HWND owner) {
 }
 
 void ShowOwnedPopups(HWND owner) {
-    for (HWND h : OwnedPopups(owner)) {
+    for (HWND h : User().Windows().DirectlyOwned(owner)) {
         Window* w = User().Windows().Find(h);
         if (w == nullptr || !w->hiddenByOwner) continue;
         w->hiddenByOwner = false;

@@ -47,17 +47,6 @@ RECT InitialRect(DWORD style, int x, int y, int width, int height) {
     return RECT{ToCoord(x), ToCoord(y), ToCoord(x + width), ToCoord(y + height)};
 }
 
-// The owned windows whose owner is exactly `owner`, topmost first.
-std::vector<HWND> DirectlyOwned(HWND owner) {
-    std::vector<HWND> result;
-    const WindowManager& wm = User().Windows();
-    for (HWND h : wm.DesktopWindow().children) {
-        const Window* w = wm.Find(h);
-        if (w != nullptr && w->owner == owner) result.push_back(h);
-    }
-    return result;
-}
-
 void SendDestroyDownward(HWND hwnd) {
     if (User().Windows().Find(hwnd) == nullptr) return;
     SendMessage(hwnd, WM_DESTROY, 0, 0);
@@ -92,7 +81,7 @@ void SendNcDestroyUpward(HWND hwnd) {
     const std::vector<HWND> children = w->children;
     for (HWND child : children) SendNcDestroyUpward(child);
     // Pop-ups given this owner during its WM_DESTROY go before it, so no owner is left dangling.
-    for (HWND owned : DirectlyOwned(hwnd)) DestroyTree(owned);
+    for (HWND owned : User().Windows().DirectlyOwned(hwnd)) DestroyTree(owned);
     if (User().Windows().Find(hwnd) == nullptr) return;
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
     FreeRecord(hwnd);
@@ -109,7 +98,7 @@ void DestroyTree(HWND hwnd) {
     Window* w = wm.Find(hwnd);
     if (w == nullptr || w->destroying) return;
     if (w->IsVisibleFlag()) HideForDestroy(hwnd);
-    for (HWND owned : DirectlyOwned(hwnd)) DestroyTree(owned);
+    for (HWND owned : User().Windows().DirectlyOwned(hwnd)) DestroyTree(owned);
     w = wm.Find(hwnd);
     if (w == nullptr || w->destroying) return;
     MarkDestroying(hwnd);

@@ -78,6 +78,15 @@ std::vector<HWND> WindowManager::OwnedBy(HWND owner) const {
     return result;
 }
 
+std::vector<HWND> WindowManager::DirectlyOwned(HWND owner) const {
+    std::vector<HWND> result;
+    for (HWND h : DesktopWindow().children) {
+        const Window* w = Find(h);
+        if (w != nullptr && w->owner == owner) result.push_back(h);
+    }
+    return result;
+}
+
 std::vector<HWND> WindowManager::Subtree(HWND hwnd) const {
     std::vector<HWND> result;
     if (Find(hwnd) == nullptr) return result;

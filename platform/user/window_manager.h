@@ -38,6 +38,8 @@ public:
     bool IsDescendant(HWND ancestor, HWND hwnd) const;
     // Windows owned by `owner`, directly or through other owned windows, topmost first.
     std::vector<HWND> OwnedBy(HWND owner) const;
+    // The windows whose owner is exactly `owner`, topmost first.
+    std::vector<HWND> DirectlyOwned(HWND owner) const;
     // hwnd and every descendant, parents before children, each level in z-order.
     std::vector<HWND> Subtree(HWND hwnd) const;
 

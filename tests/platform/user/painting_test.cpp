@@ -187,3 +187,30 @@ TEST_F(UserTest, ACaptionShowsItsAmpersandsAsTheyStand) {
 
 }  // namespace
 }  // namespace user_test
+
+namespace user_test {
+namespace {
+
+TEST_F(PaintingTest, AFrameRedrawnOnActivationLeavesTheClientAlone) {
+    HWND framed = CreateWindow(RECORDER, "Framed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 200, 200, 150, 0, 0, module,
+                               nullptr);
+    platform::user::RunUntilIdle();
+    HDC dc = GetDC(framed);
+    RECT client{};
+    GetClientRect(framed, &client);
+    HBRUSH blue = CreateSolidBrush(BLUE);
+    FillRect(dc, &client, blue);
+    ReleaseDC(framed, dc);
+    DeleteObject(blue);
+    POINT inside{client.right / 2, client.bottom / 2};
+    ClientToScreen(framed, &inside);
+
+    // Activation moves away and back: the frame is drawn inactive, then active.
+    SetActiveWindow(window);
+    SetActiveWindow(framed);
+    EXPECT_EQ(platform::gdi::ScreenPixelRgb(inside.x, inside.y), BLUE);
+    DestroyWindow(framed);
+}
+
+}  // namespace
+}  // namespace user_test
