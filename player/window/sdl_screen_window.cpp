@@ -55,6 +55,15 @@ std::unique_ptr<SdlScreenWindow> SdlScreenWindow::Open(const std::string& captio
         error = SDL_GetError();
         return nullptr;
     }
+    // Without a display SDL falls back to a window nobody can see or close; that is no window,
+    // unless someone asked for that driver by name.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = "no display to show it on (DISPLAY or WAYLAND_DISPLAY is not set)";
+        return nullptr;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // The title's own Alt+Tab and Ctrl+Esc handling is part of what is being preserved.
     SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");

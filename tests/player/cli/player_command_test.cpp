@@ -14,8 +14,8 @@ struct Output {
     std::string text;  // standard output and standard error together
 };
 
-Output Call(const std::string& arguments) {
-    std::string command = std::string(KORIVAN_PLAYER) + " " + arguments + " 2>&1";
+Output Call(const std::string& arguments, const std::string& environment = "") {
+    std::string command = environment + " " + std::string(KORIVAN_PLAYER) + " " + arguments + " 2>&1";
     Output out;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return out;
@@ -45,6 +45,12 @@ TEST(PlayerCommand, VersionAndMistakes) {
     Output mistake = Call("--display vga");
     EXPECT_EQ(mistake.status, 2);
     EXPECT_NE(mistake.text.find("--display takes palette, truecolor or 16"), std::string::npos) << mistake.text;
+}
+
+TEST(PlayerCommand, AWindowWithoutADisplayIsAFailureNotAnInvisibleWindow) {
+    Output run = Call("--window", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.text.find("cannot open a window: no display"), std::string::npos) << run.text;
 }
 
 }  // namespace
