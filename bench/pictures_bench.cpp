@@ -24,13 +24,13 @@
 #include "korivan/host/library_state.h"
 #include "korivan/pictures/bmp_renderer.h"
 #include "korivan/pictures/gif_bitmap.h"
-#include "korivan/panels/panel_record.h"
 #include "platform/api/gdi.h"
-#include "platform/api/kernel_memory.h"
 #include "platform/api/user.h"
 #include "platform/core/system.h"
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/screen.h"
+#include "tests/korivan/pictures/gif_leading_extensions.h"
+#include "tests/korivan/pictures/panel_stand_in.h"
 
 namespace {
 
@@ -45,19 +45,6 @@ std::string ReadBytes(const fs::path& file) {
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The file without the extension blocks between its global colour table and its first image.
-std::string WithoutLeadingExtensions(const std::string& file) {
-    std::size_t at = 13;
-    if ((file[10] & 0x80) != 0) at += 3u << ((file[10] & 7) + 1);
-    std::size_t keep = at;
-    while (at + 1 < file.size() && file[at] == '!') {
-        at += 2;
-        while (at < file.size() && file[at] != 0) at += 1 + static_cast<unsigned char>(file[at]);
-        ++at;
-    }
-    return file.substr(0, keep) + file.substr(at);
 }
 
 // A 640 x 480 crop of a corpus picture, written again with our encoder.
@@ -96,7 +83,7 @@ struct Files {
         for (const char* name : {"harvesters.gif", "hat.gif", "hippopotamus.regular.gif", "bricks-gray.gif",
                                  "bricks-nodither.gif", "pjw-thumbnail.gif", "hibiscus.regular.gif",
                                  "hibiscus.primitive.gif"}) {
-            WriteBytes(folder / name, WithoutLeadingExtensions(ReadBytes(CORPUS / "gif/good" / name)));
+            WriteBytes(folder / name, picture_test::WithoutLeadingExtensions(ReadBytes(CORPUS / "gif/good" / name)));
             gifs.push_back(name);
         }
         WriteBytes(folder / "photo-640x480-256.gif", Crop640x480(CORPUS / "gif/good/harvesters.gif", 8));
@@ -191,21 +178,13 @@ struct PanelMachine {
         ClearLibraryState();
         if (display == platform::DisplayMode::Palette256) Library().paletteInUse = 1;
         InstanceSlot().viewerInstance = BENCH_VIEWER_INSTANCE;
-        WNDCLASS wc{};
-        wc.lpfnWndProc = DefWindowProc;
-        wc.lpszClassName = "BenchPanel";
-        RegisterClass(&wc);
-        window = CreateWindow("BenchPanel", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, 0, 0, 0, nullptr);
+        window = picture_panel::CreatePanelWindow("BenchPanel");
         dc = GetDC(window);
-        // What the panel dialog hangs on its window: a record naming the panel's instance.
-        HGLOBAL record = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(PanelRecord));
-        static_cast<PanelRecord*>(GlobalLock(record))->viewerInstance = BENCH_VIEWER_INSTANCE;
-        GlobalUnlock(record);
-        SetProp(window, DIALOG_PROP, record);
+        picture_panel::HangPanelRecord(window, BENCH_VIEWER_INSTANCE);
     }
     ~PanelMachine() {
         ReleaseDC(window, dc);
-        if (HGLOBAL record = RemoveProp(window, DIALOG_PROP); record != 0) GlobalFree(record);
+        picture_panel::FreePanelRecord(window);
         DestroyWindow(window);
         if (InstanceSlot().picturePalette != 0) DeleteObject(InstanceSlot().picturePalette);
         ClearLibraryState();

@@ -12,12 +12,11 @@
 #include <fstream>
 
 #include "korivan/host/library_state.h"
-#include "korivan/panels/panel_record.h"
-#include "platform/api/kernel_memory.h"
 #include "platform/api/gdi.h"
 #include "platform/api/user.h"
 #include "platform/core/system.h"
 #include "platform/kernel/global_memory.h"
+#include "tests/korivan/pictures/panel_stand_in.h"
 
 namespace fuzz {
 
@@ -29,17 +28,9 @@ public:
         ClearLibraryState();
         Library().paletteInUse = 1;
         InstanceSlot().viewerInstance = FUZZ_VIEWER_INSTANCE;
-        WNDCLASS wc{};
-        wc.lpfnWndProc = DefWindowProc;
-        wc.lpszClassName = "FuzzPanel";
-        RegisterClass(&wc);
-        m_window = CreateWindow("FuzzPanel", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, 0, 0, 0, nullptr);
+        m_window = picture_panel::CreatePanelWindow("FuzzPanel");
         m_dc = GetDC(m_window);
-        // What the panel dialog hangs on its window: a record naming the panel's instance.
-        HGLOBAL record = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(PanelRecord));
-        static_cast<PanelRecord*>(GlobalLock(record))->viewerInstance = FUZZ_VIEWER_INSTANCE;
-        GlobalUnlock(record);
-        SetProp(m_window, DIALOG_PROP, record);
+        picture_panel::HangPanelRecord(m_window, FUZZ_VIEWER_INSTANCE);
     }
     ~FuzzPanel() {
         std::error_code ignored;

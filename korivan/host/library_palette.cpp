@@ -8,6 +8,7 @@
 #include "platform/api/gdi.h"
 #include "platform/api/kernel_memory.h"
 #include "platform/api/kernel_resources.h"
+#include "platform/api/user_paint.h"
 #include "platform/base/byte_cursor.h"
 
 namespace {
@@ -80,4 +81,15 @@ SelectedPalette SelectPaletteForDrawing(HDC dc, HPALETTE palette, UINT* changed)
 
 void RestorePalette(const SelectedPalette& selected) {
     if (selected.previous != 0) SelectPalette(selected.dc, selected.previous, FALSE);
+}
+
+UINT RealiseCurrentPalette(HWND window, HINSTANCE viewerInstance) {
+    if (Library().paletteInUse == 0) return 0;
+    HPALETTE palette = CurrentPalette(viewerInstance);
+    if (palette == 0 || palette == NO_PALETTE_TO_REALISE) return 0;
+    HDC dc = GetDC(window);
+    UINT changed = 0;
+    RestorePalette(SelectPaletteForDrawing(dc, palette, &changed));
+    ReleaseDC(window, dc);
+    return changed;
 }

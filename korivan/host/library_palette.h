@@ -29,3 +29,7 @@ inline SelectedPalette SelectCurrentPalette(HDC dc, HINSTANCE viewerInstance) {
     return SelectPaletteForDrawing(dc, CurrentPalette(viewerInstance));
 }
 void RestorePalette(const SelectedPalette& selected);
+// Realises the instance's current palette in the window, as WM_QUERYNEWPALETTE and
+// WM_PALETTECHANGED ask: how many entries changed; 0, without touching the window, when there is
+// nothing to realise.
+UINT RealiseCurrentPalette(HWND window, HINSTANCE viewerInstance);

@@ -117,13 +117,7 @@ void CentreMainWindow(HWND window) {
 }
 
 LRESULT RealiseInViewerWindow(HWND window, HINSTANCE viewerInstance) {
-    if (Library().paletteInUse == 0) return 0;
-    HPALETTE palette = CurrentPalette(viewerInstance);
-    if (palette == 0 || palette == NO_PALETTE_TO_REALISE) return 0;
-    HDC dc = GetDC(window);
-    UINT changed = 0;
-    RestorePalette(SelectPaletteForDrawing(dc, palette, &changed));
-    ReleaseDC(window, dc);
+    UINT changed = RealiseCurrentPalette(window, viewerInstance);
     if (changed != 0) {
         InvalidateRect(window, nullptr, FALSE);
         InvalidateAllPanels(viewerInstance);
@@ -153,9 +147,7 @@ LRESULT SuperViewerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             break;
         }
         case WM_WINDOWPOSCHANGED: {
-            const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
-            if (pos == nullptr || (pos->flags & SWP_NOMOVE) != 0) break;
-            const POINT moved = DistanceMoved(*pos);
+            const POINT moved = DistanceMoved(lParam);
             MovePanelsWithMain(instance->viewerInstance, moved.x, moved.y);
             break;
         }

@@ -41,9 +41,11 @@ void MovePanelsOwnedBy(HWND owner, HINSTANCE viewerInstance, INT dx, INT dy, boo
 
 }  // namespace
 
-POINT DistanceMoved(const WINDOWPOS& pos) {
+POINT DistanceMoved(LPARAM windowPos) {
+    const auto* pos = reinterpret_cast<const WINDOWPOS*>(windowPos);
+    if (pos == nullptr || (pos->flags & SWP_NOMOVE) != 0) return POINT{0, 0};
     const RECT& saved = Library().savedWindowRect;
-    return POINT{static_cast<INT>(pos.x - saved.left), static_cast<INT>(pos.y - saved.top)};
+    return POINT{static_cast<INT>(pos->x - saved.left), static_cast<INT>(pos->y - saved.top)};
 }
 
 void MovePanelsWithMain(HINSTANCE viewerInstance, INT dx, INT dy) {

@@ -106,9 +106,7 @@ LRESULT SuperSecondaryProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             if (auto* pos = reinterpret_cast<WINDOWPOS*>(lParam); pos != nullptr) OnPositionChanging(window, pos);
             break;
         case WM_WINDOWPOSCHANGED: {
-            const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
-            if (pos == nullptr || (pos->flags & SWP_NOMOVE) != 0) break;
-            const POINT moved = DistanceMoved(*pos);
+            const POINT moved = DistanceMoved(lParam);
             MovePanelsWithSecondary(window, WindowInstance(window), moved.x, moved.y);
             break;
         }

@@ -176,17 +176,11 @@ void TilePanel(HWND panel, const PanelRecord& record) {
 }
 
 UINT RealisePanelPalette(HWND panel) {
-    if (Library().paletteInUse == 0) return 0;
     PanelRecord* record = LockPanelRecord(panel);
     if (record == nullptr) return 0;
     HINSTANCE viewerInstance = record->viewerInstance;
     UnlockPanelRecord(panel);
-    HPALETTE palette = CurrentPalette(viewerInstance);
-    if (palette == 0 || palette == NO_PALETTE_TO_REALISE) return 0;
-    HDC dc = GetDC(panel);
-    UINT changed = 0;
-    RestorePalette(SelectPaletteForDrawing(dc, palette, &changed));
-    ReleaseDC(panel, dc);
+    UINT changed = RealiseCurrentPalette(panel, viewerInstance);
     if (changed != 0) InvalidateRect(panel, nullptr, FALSE);
     return changed;
 }

@@ -40,6 +40,8 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& error) {
     }
     output->m_device = device;
     output->m_spec = obtained;
+    // The callback mixes into this; sized here so that the audio thread never allocates.
+    output->m_sum.reserve(static_cast<std::size_t>(obtained.samples) * obtained.channels);
     SDL_PauseAudioDevice(device, 0);
     return output;
 }
@@ -101,7 +103,8 @@ void SdlAudioOutput::Callback(void* self, Uint8* out, int bytes) {
 
 // Runs on SDL's audio thread with the device locked.
 void SdlAudioOutput::Mix(std::int16_t* out, std::size_t count) {
-    std::vector<int> sum(count, 0);
+    std::vector<int>& sum = m_sum;
+    sum.assign(count, 0);
     for (auto& [id, stream] : m_streams) {
         if (stream.paused) continue;
         std::size_t n = std::min(count, stream.samples.size() - stream.next);

@@ -46,6 +46,7 @@ private:
     SDL_AudioDeviceID m_device;
     SDL_AudioSpec m_spec;
     std::map<platform::mmsystem::StreamId, Stream> m_streams;
+    std::vector<int> m_sum;  // the callback's mixing buffer
 };
 
 }  // namespace player

@@ -27,6 +27,7 @@
 #include "platform/core/system.h"
 #include "platform/user/message_box.h"
 #include "platform/user/user_state.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/temp_folder.h"
 #include "viewer/host/builtin_extensions.h"
 #include "viewer/host/viewer_host.h"
@@ -133,20 +134,11 @@ protected:
     }
 
     std::vector<std::string> LogLines(std::string_view containing) const {
-        std::vector<std::string> found;
-        for (const std::string& line : platform::Sys().Log().Lines()) {
-            if (line.find(containing) != std::string::npos) found.push_back(line);
-        }
-        return found;
+        return testsupport::LogLinesSince(0, containing);
     }
     std::size_t LogSize() const { return platform::Sys().Log().Lines().size(); }
     std::vector<std::string> LogLinesSince(std::size_t from, std::string_view containing) const {
-        std::vector<std::string> found;
-        const auto& lines = platform::Sys().Log().Lines();
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            if (lines[i].find(containing) != std::string::npos) found.push_back(lines[i]);
-        }
-        return found;
+        return testsupport::LogLinesSince(from, containing);
     }
 
     testsupport::TempFolder m_folder;

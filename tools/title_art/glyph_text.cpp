@@ -10,6 +10,18 @@
 
 namespace title_art {
 
+namespace {
+
+// The pen's adjustment between two glyphs, in 26.6 units; 0 after no glyph or without kerning.
+long KerningBetween(FT_Face face, FT_UInt previous, FT_UInt glyph) {
+    if (!previous || !glyph || !FT_HAS_KERNING(face)) return 0;
+    FT_Vector kern{};
+    FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &kern);
+    return kern.x;
+}
+
+}  // namespace
+
 struct GlyphFont::Library {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -36,11 +48,7 @@ int GlyphFont::Measure(const std::string& text) {
     FT_UInt previous = 0;
     for (unsigned char ch : text) {
         FT_UInt glyph = FT_Get_Char_Index(face, ch);
-        if (previous && glyph && FT_HAS_KERNING(face)) {
-            FT_Vector kern{};
-            FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &kern);
-            width += kern.x;
-        }
+        width += KerningBetween(face, previous, glyph);
         if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT) == 0) width += face->glyph->advance.x;
         previous = glyph;
     }
@@ -54,11 +62,7 @@ void GlyphFont::Draw(Canvas& canvas, int x, int baseline, const std::string& tex
     FT_UInt previous = 0;
     for (unsigned char ch : text) {
         FT_UInt glyph = FT_Get_Char_Index(face, ch);
-        if (previous && glyph && FT_HAS_KERNING(face)) {
-            FT_Vector kern{};
-            FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &kern);
-            penX += kern.x;
-        }
+        penX += KerningBetween(face, previous, glyph);
         previous = glyph;
         if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER) != 0) continue;
         const FT_GlyphSlot slot = face->glyph;

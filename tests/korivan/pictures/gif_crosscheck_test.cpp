@@ -16,15 +16,16 @@
 
 #include "tests/korivan/pictures/decoded_gif.h"
 #include "korivan/pictures/gif_renderer.h"
+#include "tests/korivan/pictures/gif_decoding_fixture.h"
+#include "tests/korivan/pictures/gif_leading_extensions.h"
 #include "tests/korivan/pictures/picture_fixture.h"
-#include "tests/support/temp_folder.h"
 #include "tests/support/corpus.h"
 
 namespace {
 
 using picture_test::DecodedGif;
-using picture_test::PictureMachine;
-using platform::DisplayMode;
+using picture_test::HasLeadingExtension;
+using picture_test::WithoutLeadingExtensions;
 
 std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -80,22 +81,6 @@ GiflibImage DecodeWithGiflib(const std::filesystem::path& file) {
     return out;
 }
 
-// The file without the extension blocks between its global colour table and its first image.
-std::string WithoutLeadingExtensions(const std::string& file) {
-    if (file.size() < 13) return file;
-    std::size_t at = 13;
-    if ((file[10] & 0x80) != 0) at += 3u << ((file[10] & 7) + 1);
-    std::size_t keep = at;
-    while (at + 1 < file.size() && file[at] == '!') {
-        at += 2;
-        while (at < file.size() && file[at] != 0) at += 1 + static_cast<unsigned char>(file[at]);
-        ++at;
-    }
-    return file.substr(0, keep) + (at < file.size() ? file.substr(at) : std::string());
-}
-
-bool HasLeadingExtension(const std::string& file) { return WithoutLeadingExtensions(file).size() != file.size(); }
-
 std::vector<std::filesystem::path> Files(const char* folder) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(picture_test::Corpus() / folder)) {
@@ -105,18 +90,8 @@ std::vector<std::filesystem::path> Files(const char* folder) {
     return files;
 }
 
-class GifCrossCheck : public ::testing::Test {
-protected:
-    testsupport::TempFolder folder;
-    PictureMachine machine{DisplayMode::Palette256, folder.Path()};
-
-    DecodedGif Ours(const std::string& bytes) {
-        folder.Write("PIC.GIF", bytes);
-        DecodedGif decoded = picture_test::LoadDecodedGif("PIC.GIF");
-        EXPECT_EQ(machine.LeakedBlocks(), 0);
-        return decoded;
-    }
-};
+// Decode() is our reader; giflib's answer is read beside it.
+class GifCrossCheck : public picture_test::GifDecodingTest {};
 
 void ExpectSameImage(const DecodedGif& ours, const GiflibImage& theirs) {
     ASSERT_TRUE(theirs.ok);
@@ -141,11 +116,11 @@ TEST_F(GifCrossCheck, GoodAndQuirkyFilesDecodeAsGiflibDecodesThem) {
         for (const auto& file : Files(set)) {
             SCOPED_TRACE(file.filename().string());
             std::string bytes = ReadBytes(file);
-            DecodedGif asIs = Ours(bytes);
+            DecodedGif asIs = Decode(bytes);
             if (HasLeadingExtension(bytes)) {
                 EXPECT_FALSE(asIs.loaded) << "an extension block before the first image is refused";
                 bytes = WithoutLeadingExtensions(bytes);
-                asIs = Ours(bytes);
+                asIs = Decode(bytes);
             }
             if (!asIs.loaded) continue;
             if (file.filename() == "issue_2811.gif") {
@@ -166,7 +141,7 @@ TEST_F(GifCrossCheck, ReferenceIndexesAndPalettesAgree) {
     const std::filesystem::path expected = picture_test::Corpus() / "gif/expected";
     for (const char* name : {"bricks-dither", "bricks-nodither", "bricks-gray"}) {
         SCOPED_TRACE(name);
-        DecodedGif d = Ours(WithoutLeadingExtensions(ReadBytes(picture_test::Corpus() / "gif/good" / (std::string(name) + ".gif"))));
+        DecodedGif d = Decode(WithoutLeadingExtensions(ReadBytes(picture_test::Corpus() / "gif/good" / (std::string(name) + ".gif"))));
         ASSERT_TRUE(d.loaded);
         std::string indexes = ReadBytes(expected / (std::string(name) + ".indexes"));
         ASSERT_EQ(indexes.size(), d.indices.size());
@@ -181,7 +156,7 @@ TEST_F(GifCrossCheck, ReferenceIndexesAndPalettesAgree) {
             EXPECT_EQ(d.table[i].rgbRed, static_cast<unsigned char>(bgra[4 * i + 2]));
         }
     }
-    DecodedGif muybridge = Ours(WithoutLeadingExtensions(ReadBytes(picture_test::Corpus() / "gif/good/muybridge.gif")));
+    DecodedGif muybridge = Decode(WithoutLeadingExtensions(ReadBytes(picture_test::Corpus() / "gif/good/muybridge.gif")));
     std::string frame = ReadBytes(expected / "muybridge-frame-000.indexes");
     ASSERT_EQ(frame.size(), muybridge.indices.size());
     EXPECT_TRUE(std::equal(muybridge.indices.begin(), muybridge.indices.end(), frame.begin(),
@@ -190,9 +165,9 @@ TEST_F(GifCrossCheck, ReferenceIndexesAndPalettesAgree) {
 
 TEST_F(GifCrossCheck, InterlacedAndPlainHippopotamusAreOnePicture) {
     KORIVAN_NEEDS_CORPUS();
-    DecodedGif plain = Ours(WithoutLeadingExtensions(ReadBytes(picture_test::Corpus() / "gif/good/hippopotamus.regular.gif")));
+    DecodedGif plain = Decode(WithoutLeadingExtensions(ReadBytes(picture_test::Corpus() / "gif/good/hippopotamus.regular.gif")));
     DecodedGif interlaced =
-        Ours(WithoutLeadingExtensions(ReadBytes(picture_test::Corpus() / "gif/good/hippopotamus.interlaced.gif")));
+        Decode(WithoutLeadingExtensions(ReadBytes(picture_test::Corpus() / "gif/good/hippopotamus.interlaced.gif")));
     ASSERT_TRUE(plain.loaded && interlaced.loaded);
     EXPECT_EQ(plain.indices, interlaced.indices);
 }
@@ -207,7 +182,7 @@ TEST_F(GifCrossCheck, BadFilesAreRefusedOrDecodedSafely) {
         SCOPED_TRACE(file.filename().string());
         std::string bytes = ReadBytes(file);
         for (const std::string& variant : {bytes, WithoutLeadingExtensions(bytes)}) {
-            DecodedGif d = Ours(variant);
+            DecodedGif d = Decode(variant);
             if (endEarly.count(file.filename().string()) != 0) {
                 EXPECT_TRUE(d.loaded);
             }
@@ -216,7 +191,7 @@ TEST_F(GifCrossCheck, BadFilesAreRefusedOrDecodedSafely) {
         }
     }
     // Colour 0 where the data ended with its end code.
-    DecodedGif none = Ours(ReadBytes(picture_test::Corpus() / "gif/bad/pixel-data-none.gif"));
+    DecodedGif none = Decode(ReadBytes(picture_test::Corpus() / "gif/bad/pixel-data-none.gif"));
     ASSERT_TRUE(none.loaded);
     EXPECT_EQ(none.indices, std::vector<int>(4, 0));
 }

@@ -9,11 +9,11 @@
 
 #include "tests/korivan/pictures/decoded_gif.h"
 #include "tests/korivan/pictures/gif_builder.h"
+#include "tests/korivan/pictures/gif_decoding_fixture.h"
 #include "korivan/host/library_state.h"
 #include "korivan/pictures/gif_reader.h"
 #include "korivan/pictures/gif_renderer.h"
 #include "tests/korivan/pictures/picture_fixture.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -21,8 +21,6 @@ using picture_test::DecodedGif;
 using picture_test::GifSpec;
 using picture_test::LiteralCodes;
 using picture_test::MakeGif;
-using picture_test::PictureMachine;
-using platform::DisplayMode;
 
 std::vector<int> Pattern(int count, int modulo) {
     std::vector<int> pixels;
@@ -40,18 +38,7 @@ GifSpec SmallGif(std::vector<int> codes, int globalBits = 1, int codeSize = 2, s
     return g;
 }
 
-class GifDecoderTest : public ::testing::Test {
-protected:
-    testsupport::TempFolder folder;
-    PictureMachine machine{DisplayMode::Palette256, folder.Path()};
-
-    DecodedGif Decode(const std::string& bytes) {
-        folder.Write("PIC.GIF", bytes);
-        DecodedGif decoded = picture_test::LoadDecodedGif("PIC.GIF");
-        EXPECT_EQ(machine.LeakedBlocks(), 0);
-        return decoded;
-    }
-};
+class GifDecoderTest : public picture_test::GifDecodingTest {};
 
 TEST_F(GifDecoderTest, DepthAndColourTableFollowTheCodeSizeAndTheFileTable) {
     struct Case {

@@ -10,20 +10,19 @@
 #include <string>
 
 #include "korivan/host/library_state.h"
-#include "korivan/panels/panel_record.h"
 #include "platform/api/gdi.h"
-#include "platform/api/kernel_memory.h"
 #include "platform/api/user.h"
 #include "platform/core/system.h"
 #include "platform/gdi/screen_access.h"
 #include "platform/kernel/global_memory.h"
+#include "tests/korivan/pictures/panel_stand_in.h"
 #include "tests/support/corpus.h"
 
 namespace picture_test {
 
 constexpr HINSTANCE TEST_VIEWER_INSTANCE = 0x2F00;
-constexpr int PANEL_WIDTH = 640;
-constexpr int PANEL_HEIGHT = 480;
+using picture_panel::PANEL_HEIGHT;
+using picture_panel::PANEL_WIDTH;
 
 inline platform::MachineConfig MachineOn(platform::DisplayMode display, const std::filesystem::path& driveC) {
     platform::MachineConfig config;
@@ -45,19 +44,14 @@ public:
             Library().paletteInUse = 1;
         }
         if (withInstance) InstanceSlot().viewerInstance = TEST_VIEWER_INSTANCE;
-        WNDCLASS wc{};
-        wc.lpfnWndProc = DefWindowProc;
-        wc.lpszClassName = "PictureTestPanel";
-        RegisterClass(&wc);
-        m_window = CreateWindow("PictureTestPanel", "", WS_POPUP | WS_VISIBLE, 0, 0, PANEL_WIDTH, PANEL_HEIGHT, 0, 0, 0,
-                                nullptr);
+        m_window = picture_panel::CreatePanelWindow("PictureTestPanel");
         m_dc = GetDC(m_window);
-        if (withInstance) HangPanelRecord();
+        if (withInstance) picture_panel::HangPanelRecord(m_window, TEST_VIEWER_INSTANCE);
         m_blocksAtStart = platform::kernel::LiveGlobalBlocks();
     }
     ~PictureMachine() {
         ReleaseDC(m_window, m_dc);
-        if (HGLOBAL record = RemoveProp(m_window, DIALOG_PROP); record != 0) GlobalFree(record);
+        picture_panel::FreePanelRecord(m_window);
         DestroyWindow(m_window);
         ClearLibraryState();
     }
@@ -80,13 +74,6 @@ public:
     std::uint32_t Checksum() const { return platform::gdi::ScreenChecksum(RECT{0, 0, PANEL_WIDTH, PANEL_HEIGHT}); }
 
 private:
-    // What the panel dialog hangs on its window: a record naming the panel's Viewer instance.
-    void HangPanelRecord() const {
-        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(PanelRecord));
-        static_cast<PanelRecord*>(GlobalLock(block))->viewerInstance = TEST_VIEWER_INSTANCE;
-        GlobalUnlock(block);
-        SetProp(m_window, DIALOG_PROP, block);
-    }
     static HPALETTE GreyPalette() {
         struct {
             WORD version = 0x300;

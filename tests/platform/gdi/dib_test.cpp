@@ -46,6 +46,23 @@ COLORREF Expected(const TestDib& dib, int bits, int x, int y) {
     return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
 }
 
+// A palette of a DIB's colour table, selected into hdc and realised in the foreground.
+HPALETTE RealiseTable(HDC hdc, const std::vector<RGBQUAD>& table) {
+    std::vector<std::uint8_t> block(4 + 4 * table.size());
+    auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
+    lp->palVersion = 0x300;
+    lp->palNumEntries = static_cast<WORD>(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        block[4 + 4 * i] = table[i].rgbRed;
+        block[5 + 4 * i] = table[i].rgbGreen;
+        block[6 + 4 * i] = table[i].rgbBlue;
+    }
+    HPALETTE palette = CreatePalette(lp);
+    SelectPalette(hdc, palette, FALSE);
+    RealizePalette(hdc);
+    return palette;
+}
+
 }  // namespace
 
 TEST(SetDIBitsToDevice, TrueColourShowsEveryPixelExactlyInEveryDepthAndRowOrder) {
@@ -206,6 +223,43 @@ TEST(SetDIBitsToDevice, SourceOriginCountsFromTheBottomAndClipsEverywhere) {
             }
         }
         EXPECT_EQ(wrong, 0);
+        platform::gdi::CloseWindowDC(hdc);
+        platform::gdi::CloseWindowDC(screen);
+    }
+}
+
+// Rows are stored a clipped span at a time: spans that start and end inside a byte of a 1- or
+// 4-bit row (source columns 9..17 and 33..39 below the bar's 9..39), several visible parts on one
+// row, a hole between them.
+TEST(SetDIBitsToDevice, PaletteDeviceSpansBetweenCoveredPartsKeepEveryPixel) {
+    for (int bits : {1, 4, 8}) {
+        SCOPED_TRACE(std::to_string(bits) + " bits");
+        Machine machine(Display(DisplayMode::Palette256));
+        TestDib dib = Picture(bits, 45, 33);
+        // A window at (100, 50): a bar across its top, then two legs with a hole between them.
+        HDC hdc = OpenDC(0x5000, POINT{100, 50}, {RECT{100, 50, 131, 61}, RECT{100, 61, 109, 90}, RECT{124, 61, 131, 90}});
+        HDC screen = OpenScreenDC();
+        PatBlt(screen, 0, 0, 640, 480, WHITENESS);
+        HPALETTE palette = RealiseTable(hdc, std::vector<RGBQUAD>(dib.Info()->bmiColors, dib.Info()->bmiColors + (1 << bits)));
+        const int xDest = -3, yDest = 2, width = 40, height = 30, xSrc = 6, ySrc = 1;
+        SetDIBitsToDevice(hdc, xDest, yDest, width, height, xSrc, ySrc, 0, 33, dib.bits.data(), dib.Info(), DIB_RGB_COLORS);
+        auto visible = [](int sx, int sy) {
+            return (sy >= 50 && sy < 61 && sx >= 100 && sx < 131) ||
+                   (sy >= 61 && sy < 90 && ((sx >= 100 && sx < 109) || (sx >= 124 && sx < 131)));
+        };
+        int wrong = 0;
+        for (int sy = 45; sy < 95; ++sy) {
+            for (int sx = 95; sx < 140; ++sx) {
+                int dx = sx - 100 - xDest, dy = sy - 50 - yDest;
+                int px = xSrc + dx, row = ySrc + height - 1 - dy;  // source column, scan line from the bottom
+                bool drawn = visible(sx, sy) && dx >= 0 && dx < width && dy >= 0 && dy < height && px < 45 && row >= 0;
+                COLORREF expect = drawn ? Expected(dib, bits, px, 32 - row) : RGB(255, 255, 255);
+                wrong += platform::gdi::ScreenPixelRgb(sx, sy) != expect;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        SelectPalette(hdc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
+        DeleteObject(palette);
         platform::gdi::CloseWindowDC(hdc);
         platform::gdi::CloseWindowDC(screen);
     }

@@ -120,6 +120,51 @@ TEST(RealizePalette, BackgroundPaletteKeepsTheForegroundSlots) {
     platform::gdi::CloseWindowDC(hdc);
 }
 
+// As a title draws a picture again and again: each drawing makes a new palette of the same
+// colours, realises it and deletes the one before. The new palette takes over the slots, and the
+// counts still say what changed when something else has recoloured the system palette meanwhile.
+TEST(RealizePalette, ANewPaletteOfTheSameColoursTakesOverTheSlots) {
+    Machine machine(Display(DisplayMode::Palette256));
+    HDC hdc = OpenScreenDC();
+    std::vector<Colour> colours = Distinct(50, 64);
+    colours.push_back(colours[3]);         // shares entry 3's slot
+    colours.push_back(Colour{0, 0, 0});    // shares the static black
+    std::vector<RGBQUAD> table;
+    for (Colour c : colours) table.push_back(Quad(c.r, c.g, c.b));
+    TestDib dib = MakeDib(8, 52, 1, table, [](int x, int) { return static_cast<std::uint32_t>(x); });
+
+    HPALETTE first = MakePalette(colours);
+    ASSERT_EQ(Realise(hdc, first), 50u);
+    HPALETTE again = MakePalette(colours);
+    SelectPalette(hdc, again, FALSE);
+    ASSERT_TRUE(DeleteObject(first));
+    EXPECT_EQ(RealizePalette(hdc), 0u);
+    ASSERT_EQ(SetDIBitsToDevice(hdc, 0, 0, 52, 1, 0, 0, 0, 1, dib.bits.data(), dib.Info(), DIB_RGB_COLORS), 1);
+    int exact = 0;
+    for (int x = 0; x < 52; ++x) exact += platform::gdi::ScreenPixelRgb(x, 0) == Ref(colours[static_cast<std::size_t>(x)]);
+    EXPECT_EQ(exact, 52);
+
+    // The slots are the new palette's now: a background palette passes them over.
+    HDC other = OpenScreenDC(0x5001);
+    EXPECT_EQ(Realise(other, MakePalette(Distinct(30, 200)), TRUE), 30u);
+    PALETTEENTRY entries[256];
+    ASSERT_EQ(GetSystemPaletteEntries(hdc, 0, 256, entries), 256u);
+    EXPECT_EQ(entries[10].peGreen, 64);
+    EXPECT_EQ(entries[60].peGreen, 200);
+
+    // Once it is gone, a background palette may take its slots; the same colours then cost again.
+    SelectPalette(hdc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    ASSERT_TRUE(DeleteObject(again));
+    EXPECT_EQ(Realise(other, MakePalette(Distinct(40, 150)), TRUE), 40u);
+    EXPECT_EQ(Realise(hdc, MakePalette(colours)), 40u);  // slots 10..49 were recoloured
+    EXPECT_EQ(Realise(hdc, MakePalette(colours)), 0u);
+    EXPECT_TRUE(platform::gdi::Gdi().CheckInvariants());
+    SelectPalette(hdc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    SelectPalette(other, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    platform::gdi::CloseWindowDC(other);
+    platform::gdi::CloseWindowDC(hdc);
+}
+
 TEST(RealizePalette, RealisedDibShowsItsOwnColoursBesideTheStaticOnes) {
     // Row 1: 236 colours of its own and the 20 static ones: everything shows exactly.
     // Row 2: 256 colours of its own: 236 get slots, the last 20 find none and take the nearest

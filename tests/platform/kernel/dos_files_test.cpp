@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -297,6 +299,123 @@ TEST_F(DosFilesTest, HugeReadsTakeMoreThan64KInOneCall) {
     EXPECT_EQ(_lread(file, nullptr, 10), static_cast<UINT>(HFILE_ERROR));
     EXPECT_EQ(ErrorCount(), 3u);
     EXPECT_EQ(_lclose(file), 0);
+}
+
+// Reads go through a 64 KiB read-ahead; what a title reads must be the file's bytes whatever the
+// buffer holds: reads across its edges, seeks back into it and out of it, reads of its size.
+TEST_F(DosFilesTest, BufferedReadsGiveTheFilesBytesWhereverTheyStart) {
+    constexpr LONG buffer = 65536;
+    const std::string data = Pattern(200000);
+    static const struct {
+        const char* name;
+        LONG at;
+        LONG count;
+        LONG got;
+    } steps[] = {
+        {"a header at the start", 0, 13, 13},
+        {"further on within the first buffer", 19, 10, 10},
+        {"back to the colour table", 13, 6, 6},
+        {"across the buffer's end", buffer - 6, 13, 13},
+        {"exactly at the old end", buffer, 1, 1},
+        {"back before the buffer", 10, 100, 100},
+        {"just short of a buffer's size", 1, buffer - 1, buffer - 1},
+        {"far forward", 150000, 255, 255},
+        {"a buffer's size, straight to the caller", 70000, buffer, buffer},
+        {"into the buffered part and on past it", 100000, 5, 5},
+        {"from inside the buffer past its end", 100100, 99900, 99900},
+        {"from inside the buffer, more than a buffer after it", 100050, 150000, 99950},
+        {"across the end of the file", 199990, 100, 10},
+        {"at the end", 200000, 10, 0},
+        {"after a seek past the end", 250000, 10, 0},
+        {"back to the start after the end", 0, 300, 300},
+    };
+    OFSTRUCT ofs;
+    HFILE file = OpenFile("HUGE.BIN", &ofs, OF_READ);
+    ASSERT_NE(file, HFILE_ERROR);
+    std::vector<char> bytes(200000);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_EQ(_llseek(file, step.at, 0), step.at);
+        LONG got = _hread(file, bytes.data(), step.count);
+        ASSERT_EQ(got, step.got);
+        EXPECT_EQ(std::string(bytes.data(), static_cast<std::size_t>(got)),
+                  data.substr(std::min<std::size_t>(static_cast<std::size_t>(step.at), data.size()), static_cast<std::size_t>(got)));
+        EXPECT_EQ(_llseek(file, 0, 1), step.at + got);
+    }
+
+    // As the GIF reader takes a file: a length byte, then a block, to the end.
+    ASSERT_EQ(_llseek(file, 0, 0), 0);
+    std::string whole;
+    for (UINT count = 1;; count = count == 1 ? 255 : 1) {
+        UINT got = _lread(file, bytes.data(), count);
+        ASSERT_NE(got, static_cast<UINT>(HFILE_ERROR));
+        whole.append(bytes.data(), got);
+        if (got < count) break;
+    }
+    EXPECT_EQ(whole, data);
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(_lclose(file), 0);
+}
+
+TEST_F(DosFilesTest, ReadsFollowAFileThatChangesSizeWhileOpen) {
+    tree.Write("c/work/log.txt", Pattern(100));
+    OFSTRUCT ofs;
+    HFILE file = OpenFile("LOG.TXT", &ofs, OF_READ);
+    ASSERT_NE(file, HFILE_ERROR);
+    char bytes[256] = {};
+    ASSERT_EQ(_lread(file, bytes, sizeof(bytes)), 100u);
+    EXPECT_EQ(_lread(file, bytes, 10), 0u);
+
+    // Grown on the host: the end read before is not remembered.
+    std::ofstream(tree / "c/work/log.txt", std::ios::binary | std::ios::app) << "appended";
+    ASSERT_EQ(_lread(file, bytes, 10), 8u);
+    EXPECT_EQ(std::string(bytes, 8), "appended");
+
+    // Rewritten shorter: asking for the size shows the file as it is now, and so do the reads.
+    ASSERT_EQ(_llseek(file, 0, 0), 0);
+    ASSERT_EQ(_lread(file, bytes, 4), 4u);  // the old start is held again
+    tree.Write("c/work/log.txt", "rewritten");
+    EXPECT_EQ(_llseek(file, 0, 2), 9);
+    ASSERT_EQ(_llseek(file, 0, 0), 0);
+    ASSERT_EQ(_lread(file, bytes, sizeof(bytes)), 9u);
+    EXPECT_EQ(std::string(bytes, 9), "rewritten");
+    EXPECT_EQ(_lclose(file), 0);
+}
+
+TEST_F(DosFilesTest, InjectedFaultsFailReadsOfBufferedBytesToo) {
+    OFSTRUCT ofs;
+    HFILE file = OpenFile("DATA.BIN", &ofs, OF_READ);
+    ASSERT_NE(file, HFILE_ERROR);
+    char bytes[4] = {};
+    ASSERT_EQ(_lread(file, bytes, sizeof(bytes)), 4u);  // the whole file is buffered now
+    FailNextFileReads(1);
+    EXPECT_EQ(_lread(file, bytes, sizeof(bytes)), static_cast<UINT>(HFILE_ERROR));
+    EXPECT_EQ(_llseek(file, 0, 1), 4);
+    ASSERT_EQ(_lread(file, bytes, sizeof(bytes)), 4u);
+    EXPECT_EQ(bytes[0], 4);
+    EXPECT_EQ(_lclose(file), 0);
+}
+
+// Each search looks at the host afresh: what it saw of a folder does not outlive it.
+TEST_F(DosFilesTest, EachOpenSeesTheFoldersAsTheyAreNow) {
+    OFSTRUCT ofs;
+    EXPECT_EQ(OpenFile("LATE.TXT", &ofs, OF_EXIST), HFILE_ERROR);
+    tree.Write("c/Title/late.txt", "title");
+    EXPECT_NE(OpenFile("LATE.TXT", &ofs, OF_EXIST), HFILE_ERROR);
+    EXPECT_STREQ(ofs.szPathName, "C:\\TITLE\\LATE.TXT");
+    tree.Write("c/work/Late.txt", "work");  // now the current folder has it too
+    EXPECT_EQ(ReadThrough("late.txt", ofs), "work");
+
+    // The upper-case spelling wins as soon as it exists, and the next one when it goes.
+    tree.Write("c/work/LATE.TXT", "upper");
+    tree.Write("c/work/late.txt", "lower");
+    EXPECT_EQ(ReadThrough("Late.Txt", ofs), "upper");
+    fs::remove(tree / "c/work/LATE.TXT");
+    EXPECT_EQ(ReadThrough("Late.Txt", ofs), "work");  // "Late.txt" sorts before "late.txt"
+    fs::remove(tree / "c/work/Late.txt");
+    fs::remove(tree / "c/work/late.txt");
+    EXPECT_EQ(ReadThrough("LATE.TXT", ofs), "title");
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(DosFilesTest, BadAndStaleHandlesAreRefusedAndLogged) {

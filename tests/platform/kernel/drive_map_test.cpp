@@ -104,5 +104,42 @@ TEST_F(DriveMapTest, RefusesOrMissesBadPaths) {
     }
 }
 
+// A name spelt on the host exactly as DOS spells it is found without listing its folder; it must
+// pass every check a listed name passes.
+TEST_F(DriveMapTest, ExactSpellingsPassTheSameChecks) {
+    tree.Write("c/UPPER/INNER.TXT", "inner");
+    tree.Write("c/PLAIN.TXT", "plain");
+    tree.Link("c/UPLEAK.TXT", tree / "outside/secret.txt");
+    tree.Link("c/UPOUT", tree / "outside");
+    tree.Link("c/UPALIAS", "Title");
+    tree.Link("c/UPDANGLING.TXT", tree / "c/nothing-here");
+    static const struct {
+        const char* name;
+        std::vector<const char*> parts;
+        DosError error;
+        bool refused;
+        const char* host;  // relative to the tree, when found
+    } cases[] = {
+        {"folder and file", {"UPPER", "INNER.TXT"}, DosError::None, false, "c/UPPER/INNER.TXT"},
+        {"link inside the drive", {"UPALIAS", "README.TXT"}, DosError::None, false, "c/Title/readme.txt"},
+        {"link to a file outside", {"UPLEAK.TXT"}, DosError::AccessDenied, true, nullptr},
+        {"file inside a linked outside folder", {"UPOUT", "SECRET.TXT"}, DosError::AccessDenied, true, nullptr},
+        {"dangling link", {"UPDANGLING.TXT"}, DosError::FileNotFound, false, nullptr},
+        {"file used as a folder", {"PLAIN.TXT", "X"}, DosError::PathNotFound, false, nullptr},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        DosPath path{'C', {}};
+        for (const char* part : row.parts) path.parts.emplace_back(part);
+        HostEntry entry = drives.Find(path);
+        EXPECT_EQ(entry.error, row.error);
+        EXPECT_EQ(!entry.refusal.empty(), row.refused);
+        EXPECT_EQ(entry.host, row.host != nullptr ? fs::canonical(tree / row.host) : fs::path());
+        EXPECT_FALSE(entry.isFolder);
+    }
+    EXPECT_TRUE(drives.Find(Path('C', {"UPOUT"})).host.empty());
+    EXPECT_TRUE(drives.Find(Path('C', {"UPALIAS"})).isFolder);
+}
+
 }  // namespace
 }  // namespace platform::kernel

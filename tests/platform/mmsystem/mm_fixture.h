@@ -15,6 +15,7 @@
 #include "platform/mmsystem/headless_audio.h"
 #include "platform/mmsystem/mmsystem_state.h"
 #include "platform/user/message_loop.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/temp_folder.h"
 
 namespace testsupport {
@@ -84,17 +85,8 @@ public:
     const std::vector<Notification>& Notifications() const { return Received(); }
 
     // The log lines of one kind of event ("sound", "mci", "error").
-    std::vector<std::string> Events(const std::string& ev) const {
-        std::vector<std::string> lines;
-        for (const std::string& line : platform::Sys().Log().Lines()) {
-            if (line.find("\"ev\":\"" + ev + "\"") != std::string::npos) lines.push_back(line);
-        }
-        return lines;
-    }
-    std::string LastEvent(const std::string& ev) const {
-        std::vector<std::string> lines = Events(ev);
-        return lines.empty() ? std::string() : lines.back();
-    }
+    std::vector<std::string> Events(const std::string& ev) const { return EventLinesSince(0, ev); }
+    std::string LastEvent(const std::string& ev) const { return LastEventLine(ev); }
 
     TempFolder tree;
     std::unique_ptr<platform::Machine> machine;

@@ -202,7 +202,7 @@ TEST_F(PaintingTest, AFrameRedrawnOnActivationLeavesTheClientAlone) {
     FillRect(dc, &client, blue);
     ReleaseDC(framed, dc);
     DeleteObject(blue);
-    POINT inside{client.right / 2, client.bottom / 2};
+    POINT inside{static_cast<INT>(client.right / 2), static_cast<INT>(client.bottom / 2)};
     ClientToScreen(framed, &inside);
 
     // Activation moves away and back: the frame is drawn inactive, then active.

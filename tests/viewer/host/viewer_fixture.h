@@ -18,6 +18,7 @@
 #include "platform/api/viewer_api.h"
 #include "platform/core/system.h"
 #include "platform/kernel/module_image.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/temp_folder.h"
 #include "viewer/host/builtin_extensions.h"
 #include "viewer/host/viewer_host.h"
@@ -164,26 +165,12 @@ protected:
     }
 
     // The log lines of one kind of event ("macro", "error", "mci").
-    std::vector<std::string> Events(const std::string& ev) const {
-        std::vector<std::string> lines;
-        for (const std::string& line : platform::Sys().Log().Lines()) {
-            if (line.find("\"ev\":\"" + ev + "\"") != std::string::npos) lines.push_back(line);
-        }
-        return lines;
-    }
-    std::string LastEvent(const std::string& ev) const {
-        std::vector<std::string> lines = Events(ev);
-        return lines.empty() ? std::string() : lines.back();
-    }
+    std::vector<std::string> Events(const std::string& ev) const { return EventLinesSince(0, ev); }
+    std::string LastEvent(const std::string& ev) const { return LastEventLine(ev); }
     std::size_t LogSize() const { return platform::Sys().Log().Lines().size(); }
     // The lines of one kind written after the first `from` lines of the log.
     std::vector<std::string> EventsSince(std::size_t from, const std::string& ev) const {
-        std::vector<std::string> lines;
-        const auto& all = platform::Sys().Log().Lines();
-        for (std::size_t i = from; i < all.size(); ++i) {
-            if (all[i].find("\"ev\":\"" + ev + "\"") != std::string::npos) lines.push_back(all[i]);
-        }
-        return lines;
+        return EventLinesSince(from, ev);
     }
 
     std::vector<UINT> MessagesSeen() const {
