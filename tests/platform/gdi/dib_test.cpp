@@ -237,12 +237,15 @@ TEST(SetDIBitsToDevice, PaletteDeviceSpansBetweenCoveredPartsKeepEveryPixel) {
         Machine machine(Display(DisplayMode::Palette256));
         TestDib dib = Picture(bits, 45, 33);
         // A window at (100, 50): a bar across its top, then two legs with a hole between them.
-        HDC hdc = OpenDC(0x5000, POINT{100, 50}, {RECT{100, 50, 131, 61}, RECT{100, 61, 109, 90}, RECT{124, 61, 131, 90}});
+        HDC hdc = OpenDC(0x5000, POINT{100, 50},
+                         {RECT{100, 50, 131, 61}, RECT{100, 61, 109, 90}, RECT{124, 61, 131, 90}});
         HDC screen = OpenScreenDC();
         PatBlt(screen, 0, 0, 640, 480, WHITENESS);
-        HPALETTE palette = RealiseTable(hdc, std::vector<RGBQUAD>(dib.Info()->bmiColors, dib.Info()->bmiColors + (1 << bits)));
+        const RGBQUAD* table = dib.Info()->bmiColors;
+        HPALETTE palette = RealiseTable(hdc, std::vector<RGBQUAD>(table, table + (1 << bits)));
         const int xDest = -3, yDest = 2, width = 40, height = 30, xSrc = 6, ySrc = 1;
-        SetDIBitsToDevice(hdc, xDest, yDest, width, height, xSrc, ySrc, 0, 33, dib.bits.data(), dib.Info(), DIB_RGB_COLORS);
+        SetDIBitsToDevice(hdc, xDest, yDest, width, height, xSrc, ySrc, 0, 33, dib.bits.data(), dib.Info(),
+                          DIB_RGB_COLORS);
         auto visible = [](int sx, int sy) {
             return (sy >= 50 && sy < 61 && sx >= 100 && sx < 131) ||
                    (sy >= 61 && sy < 90 && ((sx >= 100 && sx < 109) || (sx >= 124 && sx < 131)));

@@ -141,7 +141,9 @@ TEST(RealizePalette, ANewPaletteOfTheSameColoursTakesOverTheSlots) {
     EXPECT_EQ(RealizePalette(hdc), 0u);
     ASSERT_EQ(SetDIBitsToDevice(hdc, 0, 0, 52, 1, 0, 0, 0, 1, dib.bits.data(), dib.Info(), DIB_RGB_COLORS), 1);
     int exact = 0;
-    for (int x = 0; x < 52; ++x) exact += platform::gdi::ScreenPixelRgb(x, 0) == Ref(colours[static_cast<std::size_t>(x)]);
+    for (int x = 0; x < 52; ++x) {
+        exact += platform::gdi::ScreenPixelRgb(x, 0) == Ref(colours[static_cast<std::size_t>(x)]);
+    }
     EXPECT_EQ(exact, 52);
 
     // The slots are the new palette's now: a background palette passes them over.

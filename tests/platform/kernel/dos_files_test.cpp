@@ -338,8 +338,8 @@ TEST_F(DosFilesTest, BufferedReadsGiveTheFilesBytesWhereverTheyStart) {
         ASSERT_EQ(_llseek(file, step.at, 0), step.at);
         LONG got = _hread(file, bytes.data(), step.count);
         ASSERT_EQ(got, step.got);
-        EXPECT_EQ(std::string(bytes.data(), static_cast<std::size_t>(got)),
-                  data.substr(std::min<std::size_t>(static_cast<std::size_t>(step.at), data.size()), static_cast<std::size_t>(got)));
+        std::size_t from = std::min<std::size_t>(static_cast<std::size_t>(step.at), data.size());
+        EXPECT_EQ(std::string(bytes.data(), static_cast<std::size_t>(got)), data.substr(from, static_cast<std::size_t>(got)));
         EXPECT_EQ(_llseek(file, 0, 1), step.at + got);
     }
 
