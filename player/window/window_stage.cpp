@@ -44,7 +44,7 @@ void DrawCursor(const platform::user::CursorImage& cursor, PointerImage& out) {
 
 std::unique_ptr<WindowStage> WindowStage::Open(int width, int height, int scale, std::string& error) {
     std::unique_ptr<SdlScreenWindow> window =
-        SdlScreenWindow::Open("KORIVAN - Vellum & Quill StarVALE Demo", width, height, scale, error);
+        SdlScreenWindow::Open("KORIVAN", width, height, scale, error);
     if (!window) return nullptr;
     return std::unique_ptr<WindowStage>(new WindowStage(std::move(window)));
 }
