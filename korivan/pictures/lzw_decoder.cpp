@@ -52,13 +52,19 @@ struct LzwState {
     WORD errors;
 };
 
+// One table entry, 16 bytes so that everything a code needs of it is in one cache line.
+struct alignas(16) LzwEntry {
+    unsigned long long chunk;  // the string's bytes from (length - 1) / 8 x 8 on, 0 past its end
+    WORD length;               // bytes of the entry's string
+    WORD head;                 // the entry holding the string up to its last chunk
+    BYTE first;                // the string's first byte
+};
+static_assert(sizeof(LzwEntry) == 16);
+
 // The table and buffers. Only literals and entries made since the last clear code are ever
 // read, so a new image sets up the literals and nothing else.
 struct LzwTables {
-    WORD length[TABLE_ENTRIES];            // bytes of the entry's string
-    WORD head[TABLE_ENTRIES];              // the entry holding the string up to its last chunk
-    BYTE chunk[TABLE_ENTRIES][CHUNK];      // the string's bytes from (length - 1) / 8 x 8 on
-    BYTE first[TABLE_ENTRIES];             // the string's first byte
+    LzwEntry entries[TABLE_ENTRIES];
     BYTE pending[TABLE_ENTRIES + CHUNK];   // a string that did not fit the row
     BYTE row[MAX_ROW_PIXELS + CHUNK];      // one pixel a byte, before packing
     BYTE block[MAX_SUB_BLOCK];             // the current sub-block
@@ -95,40 +101,21 @@ bool ReadSubBlock() {
     return got > 0;
 }
 
-// Writes the string of `code` forwards at `out`, which has CHUNK bytes of room past its end.
-void WriteString(WORD code, BYTE* out) {
-    WORD at = static_cast<WORD>((tables.length[code] - 1) & ~(CHUNK - 1));
-    std::memcpy(out + at, tables.chunk[code], CHUNK);
-    for (WORD link = tables.head[code]; at > 0; link = tables.head[link]) {
-        at = static_cast<WORD>(at - CHUNK);
-        std::memcpy(out + at, tables.chunk[link], CHUNK);
+// Writes the string of `entry` forwards at `out`, which has CHUNK bytes of room past its end:
+// the last chunk first, then back along the heads, 8 bytes a step.
+inline void WriteString(const LzwEntry* entries, const LzwEntry& entry, BYTE* out) {
+    UINT at = (entry.length - 1u) & ~(CHUNK - 1u);
+    std::memcpy(out + at, &entry.chunk, CHUNK);
+    for (WORD link = entry.head; at > 0; link = entries[link].head) {
+        at -= CHUNK;
+        std::memcpy(out + at, &entries[link].chunk, CHUNK);
     }
-}
-
-// Adds the entry "string of `previous`, then `last`" at `entry`.
-void AddEntry(WORD entry, WORD previous, BYTE last) {
-    WORD length = tables.length[previous];
-    tables.length[entry] = static_cast<WORD>(length + 1);
-    tables.first[entry] = tables.first[previous];
-    // The chunk is built in a register and stored once: a byte store into it followed by the
-    // 8-byte load of the next code would defeat store forwarding. Bytes past a string's end in
-    // its chunk are always 0, so the new byte is or-ed in (byte i of a chunk is bits 8i..8i+7).
-    unsigned long long chunk = last;
-    if (length % CHUNK != 0) {
-        unsigned long long previousChunk = 0;
-        std::memcpy(&previousChunk, tables.chunk[previous], CHUNK);
-        chunk = previousChunk | chunk << (8 * (length % CHUNK));
-        tables.head[entry] = tables.head[previous];
-    } else {
-        tables.head[entry] = previous;
-    }
-    std::memcpy(tables.chunk[entry], &chunk, CHUNK);
 }
 
 // The decoding loop works on local copies of the state that every code touches: the buffers it
 // writes are bytes, which the compiler must otherwise assume to overlap the state.
 struct CodeReader {
-    unsigned long long reservoir = lzw.reservoir;
+    unsigned long long reservoir = lzw.reservoir;  // bits above reservoirBits are always 0
     WORD reservoirBits = lzw.reservoirBits;
     WORD codeWidth = lzw.codeWidth;
     WORD nextCode = lzw.nextCode;
@@ -137,6 +124,10 @@ struct CodeReader {
     bool hasPrevious = lzw.hasPrevious;
     UINT blockIndex = lzw.blockIndex;
     UINT blockLength = lzw.blockLength;
+    const WORD initialWidth = lzw.initialWidth;
+    const WORD clearCode = lzw.clearCode;
+    const WORD endCode = lzw.endCode;
+    LzwEntry* const entries = tables.entries;
 
     void Store() const {
         lzw.reservoir = reservoir;
@@ -150,8 +141,9 @@ struct CodeReader {
         lzw.blockLength = blockLength;
     }
 
-    // The next code; after the data has failed, the missing bits are 0.
-    WORD NextCode() {
+    // Byte by byte near a sub-block's end and across it; after the data has failed, the
+    // missing bits are 0.
+    [[gnu::noinline]] void RefillAcrossBlocks() {
         while (reservoirBits < codeWidth) {
             if (blockIndex == blockLength) {
                 lzw.blockIndex = blockIndex;
@@ -169,6 +161,24 @@ struct CodeReader {
                 reservoirBits = static_cast<WORD>(reservoirBits + 8);
             }
         }
+    }
+
+    // The next code. Inside a sub-block the reservoir takes as many whole bytes as fit, in one
+    // 8-byte load.
+    WORD NextCode() {
+        if (reservoirBits < codeWidth) {
+            if (blockLength - blockIndex >= CHUNK) {
+                unsigned long long word = 0;
+                std::memcpy(&word, tables.block + blockIndex, CHUNK);
+                UINT taken = (63u - reservoirBits) / 8u;  // 6 or 7: below 12 bits are held
+                word &= (1ull << (8 * taken)) - 1;
+                reservoir |= word << reservoirBits;
+                reservoirBits = static_cast<WORD>(reservoirBits + 8 * taken);
+                blockIndex += taken;
+            } else {
+                RefillAcrossBlocks();
+            }
+        }
         WORD code = static_cast<WORD>(reservoir & ((1u << codeWidth) - 1));
         reservoir >>= codeWidth;
         reservoirBits = static_cast<WORD>(reservoirBits - codeWidth);
@@ -176,9 +186,9 @@ struct CodeReader {
     }
 
     void Reset() {
-        codeWidth = lzw.initialWidth;
-        nextCode = static_cast<WORD>(lzw.endCode + 1);
-        threshold = static_cast<WORD>(2 * lzw.clearCode);
+        codeWidth = initialWidth;
+        nextCode = static_cast<WORD>(endCode + 1);
+        threshold = static_cast<WORD>(2 * clearCode);
         hasPrevious = false;
     }
 
@@ -186,7 +196,16 @@ struct CodeReader {
     // until a clear code), widening the codes when the next one needs a bit more.
     void Grow(BYTE last) {
         if (nextCode >= TABLE_ENTRIES) return;
-        AddEntry(nextCode, previousCode, last);
+        const LzwEntry& previous = entries[previousCode];
+        LzwEntry& entry = entries[nextCode];
+        // Bytes past a string's end in its chunk are always 0, so the new byte is or-ed in
+        // (byte i of a chunk is bits 8i..8i+7); a full chunk starts a new one.
+        UINT used = previous.length % CHUNK;
+        unsigned long long added = static_cast<unsigned long long>(last) << (8 * used);
+        entry.chunk = used != 0 ? previous.chunk | added : added;
+        entry.head = used != 0 ? previous.head : previousCode;
+        entry.length = static_cast<WORD>(previous.length + 1);
+        entry.first = previous.first;
         if (++nextCode == threshold) {
             threshold = static_cast<WORD>(threshold * 2);
             if (codeWidth < MAX_CODE_WIDTH) ++codeWidth;
@@ -198,31 +217,31 @@ struct CodeReader {
     WORD TakeString() {
         for (;;) {
             WORD code = NextCode();
-            if (code == lzw.clearCode) {
+            if (static_cast<unsigned>(code - clearCode) < 2u) {
+                if (code == endCode) {
+                    lzw.ended = true;
+                    return TABLE_ENTRIES;
+                }
                 Reset();
                 continue;
             }
-            if (code == lzw.endCode) {
-                lzw.ended = true;
-                return TABLE_ENTRIES;
-            }
-            if (!hasPrevious) {
+            if (!hasPrevious) [[unlikely]] {
                 // The first code of the image or after a clear code: output as it is, no entry.
                 // Only damaged data starts with a non-literal; it counts as the literal of its
                 // low bits.
-                if (code > lzw.endCode) code = static_cast<WORD>(code & (lzw.clearCode - 1));
+                if (code > endCode) code = static_cast<WORD>(code & (clearCode - 1));
                 previousCode = code;
                 hasPrevious = true;
                 return code;
             }
             if (code < nextCode) {
-                Grow(tables.first[code]);
+                Grow(entries[code].first);
                 previousCode = code;
                 return code;
             }
             // Not yet in the table: the previous string and its own first byte, made now.
             WORD made = nextCode;
-            Grow(tables.first[previousCode]);
+            Grow(entries[previousCode].first);
             previousCode = made;
             return made;
         }
@@ -240,16 +259,19 @@ void DecodeBytes(BYTE* out, UINT count) {
         left -= n;
     }
     CodeReader reader;
-    while (left > 0 && !lzw.ended) {
+    // Only the end code ends the decoder during the loop, and it leaves the loop at once.
+    bool ended = lzw.ended;
+    while (left > 0 && !ended) {
         WORD string = reader.TakeString();
         if (string == TABLE_ENTRIES) break;
-        UINT length = tables.length[string];
+        const LzwEntry& entry = reader.entries[string];
+        UINT length = entry.length;
         if (length <= left) {
-            WriteString(string, out);
+            WriteString(reader.entries, entry, out);
             out += length;
             left -= length;
         } else {
-            WriteString(string, tables.pending);
+            WriteString(reader.entries, entry, tables.pending);
             std::memcpy(out, tables.pending, left);
             lzw.pendingAt = static_cast<WORD>(left);
             lzw.pendingEnd = static_cast<WORD>(length);
@@ -276,10 +298,8 @@ void StartLzwImage(BYTE codeSize, HFILE file) {
     lzw.initialWidth = static_cast<WORD>(codeSize + 1);
     lzw.nibbles = lzw.initialWidth <= MAX_NIBBLE_CODE_WIDTH;
     for (WORD literal = 0; literal < lzw.clearCode; ++literal) {
-        tables.length[literal] = 1;
-        std::memset(tables.chunk[literal], 0, CHUNK);
-        tables.chunk[literal][0] = static_cast<BYTE>(literal);  // a pixel is the low 8 bits of its code
-        tables.first[literal] = static_cast<BYTE>(literal);
+        BYTE pixel = static_cast<BYTE>(literal);  // a pixel is the low 8 bits of its code
+        tables.entries[literal] = LzwEntry{pixel, 1, 0, pixel};
     }
     ResetTable();
 }

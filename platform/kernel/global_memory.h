@@ -19,7 +19,7 @@ enum class BlockKind { Fixed, Moveable };
 
 struct GlobalBlock {
     struct FreeBytes {
-        void operator()(std::byte* bytes) const { std::free(bytes); }
+        void operator()(std::byte* block) const { std::free(block); }
     };
 
     BlockKind kind = BlockKind::Moveable;
