@@ -38,7 +38,7 @@ private:
     int m_count = 0;
 };
 
-struct Spec {
+struct FieldFormat {
     bool left = false;      // '-': pad on the right
     bool zero = false;      // '0': pad numbers with zeros
     bool alternate = false; // '#': 0x before hex
@@ -48,15 +48,15 @@ struct Spec {
 };
 
 // Writes text padded to the field width.
-void PutField(Output& out, const Spec& spec, const char* text, int length) {
-    int pad = spec.width > length ? spec.width - length : 0;
-    if (!spec.left) out.Repeat(' ', pad);
+void PutField(Output& out, const FieldFormat& field, const char* text, int length) {
+    int pad = field.width > length ? field.width - length : 0;
+    if (!field.left) out.Repeat(' ', pad);
     for (int i = 0; i < length; ++i) out.Put(text[i]);
-    if (spec.left) out.Repeat(' ', pad);
+    if (field.left) out.Repeat(' ', pad);
 }
 
 // A number: sign or prefix, precision zeros, digits, padded as the flags say.
-void PutNumber(Output& out, const Spec& spec, std::uint32_t magnitude, bool negative, unsigned base, bool upper) {
+void PutNumber(Output& out, const FieldFormat& field, std::uint32_t magnitude, bool negative, unsigned base, bool upper) {
     const char* digitSet = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     char digits[16];
     int count = 0;
@@ -69,21 +69,21 @@ void PutNumber(Output& out, const Spec& spec, std::uint32_t magnitude, bool nega
     int prefixLength = 0;
     if (negative) {
         prefix[prefixLength++] = '-';
-    } else if (spec.alternate && base == 16 && !(count == 1 && digits[0] == '0')) {
+    } else if (field.alternate && base == 16 && !(count == 1 && digits[0] == '0')) {
         prefix[prefixLength++] = '0';
         prefix[prefixLength++] = upper ? 'X' : 'x';
     }
     // A missing or zero precision means at least one digit, which the loop above always gives.
-    int precisionZeros = spec.precision > count ? spec.precision - count : 0;
+    int precisionZeros = field.precision > count ? field.precision - count : 0;
     int length = prefixLength + precisionZeros + count;
-    int pad = spec.width > length ? spec.width - length : 0;
+    int pad = field.width > length ? field.width - length : 0;
 
-    if (!spec.left && !spec.zero) out.Repeat(' ', pad);
+    if (!field.left && !field.zero) out.Repeat(' ', pad);
     for (int i = 0; i < prefixLength; ++i) out.Put(prefix[i]);
-    if (!spec.left && spec.zero) out.Repeat('0', pad);
+    if (!field.left && field.zero) out.Repeat('0', pad);
     out.Repeat('0', precisionZeros);
     while (count > 0) out.Put(digits[--count]);
-    if (spec.left) out.Repeat(' ', pad);
+    if (field.left) out.Repeat(' ', pad);
 }
 
 int ReadCount(const char*& p) {
@@ -112,20 +112,20 @@ int wsprintf(LPSTR out, LPCSTR format, ...) {
             continue;
         }
         ++p;
-        Spec spec;
+        FieldFormat field;
         for (;; ++p) {
-            if (*p == '-') spec.left = true;
-            else if (*p == '0') spec.zero = true;
-            else if (*p == '#') spec.alternate = true;
+            if (*p == '-') field.left = true;
+            else if (*p == '0') field.zero = true;
+            else if (*p == '#') field.alternate = true;
             else break;
         }
-        spec.width = ReadCount(p);
+        field.width = ReadCount(p);
         if (*p == '.') {
             ++p;
-            spec.precision = ReadCount(p);
+            field.precision = ReadCount(p);
         }
         if (*p == 'l') {
-            spec.isLong = true;
+            field.isLong = true;
             ++p;
         }
         switch (*p) {
@@ -134,34 +134,34 @@ int wsprintf(LPSTR out, LPCSTR format, ...) {
                 break;
             case 'd':
             case 'i': {
-                std::int32_t value = spec.isLong ? static_cast<std::int32_t>(va_arg(args, LONG))
+                std::int32_t value = field.isLong ? static_cast<std::int32_t>(va_arg(args, LONG))
                                                  : static_cast<std::int16_t>(va_arg(args, int));
                 bool negative = value < 0;
                 std::uint32_t magnitude = negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-                PutNumber(output, spec, magnitude, negative, 10, false);
+                PutNumber(output, field, magnitude, negative, 10, false);
                 break;
             }
             case 'u':
             case 'x':
             case 'X': {
-                std::uint32_t value = spec.isLong ? static_cast<std::uint32_t>(va_arg(args, DWORD))
+                std::uint32_t value = field.isLong ? static_cast<std::uint32_t>(va_arg(args, DWORD))
                                                   : static_cast<std::uint16_t>(va_arg(args, int));
                 unsigned base = *p == 'u' ? 10 : 16;
-                PutNumber(output, spec, value, false, base, *p == 'X');
+                PutNumber(output, field, value, false, base, *p == 'X');
                 break;
             }
             case 'c': {
                 char c = static_cast<char>(va_arg(args, int));
-                if (c != '\0') PutField(output, spec, &c, 1);
+                if (c != '\0') PutField(output, field, &c, 1);
                 break;
             }
             case 's': {
                 const char* text = va_arg(args, const char*);
                 if (text == nullptr) text = "(null)";
                 int length = 0;
-                int limit = spec.precision >= 0 ? spec.precision : FIELD_LIMIT;
+                int limit = field.precision >= 0 ? field.precision : FIELD_LIMIT;
                 while (length < limit && text[length] != '\0') ++length;
-                PutField(output, spec, text, length);
+                PutField(output, field, text, length);
                 break;
             }
             default:

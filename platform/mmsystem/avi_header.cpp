@@ -3,6 +3,7 @@
 
 #include "platform/base/byte_cursor.h"
 #include "platform/core/system.h"
+#include "platform/mmsystem/four_cc.h"
 #include "platform/mmsystem/media_reader.h"
 
 namespace platform::mmsystem {
@@ -13,13 +14,6 @@ using base::ByteCursor;
 using base::MakeCursor;
 using base::Skip;
 using base::TakeU32;
-
-constexpr std::uint32_t FourCc(char a, char b, char c, char d) {
-    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(a)) |
-           (static_cast<std::uint32_t>(static_cast<std::uint8_t>(b)) << 8) |
-           (static_cast<std::uint32_t>(static_cast<std::uint8_t>(c)) << 16) |
-           (static_cast<std::uint32_t>(static_cast<std::uint8_t>(d)) << 24);
-}
 
 constexpr std::uint32_t ID_RIFF = FourCc('R', 'I', 'F', 'F');
 constexpr std::uint32_t ID_AVI = FourCc('A', 'V', 'I', ' ');

@@ -4,6 +4,7 @@
 #include "platform/api/mmsystem_wave.h"
 #include "platform/base/byte_cursor.h"
 #include "platform/core/system.h"
+#include "platform/mmsystem/four_cc.h"
 #include "platform/mmsystem/media_reader.h"
 
 namespace platform::mmsystem {
@@ -15,13 +16,6 @@ using base::MakeCursor;
 using base::Skip;
 using base::TakeU16;
 using base::TakeU32;
-
-constexpr std::uint32_t FourCc(char a, char b, char c, char d) {
-    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(a)) |
-           (static_cast<std::uint32_t>(static_cast<std::uint8_t>(b)) << 8) |
-           (static_cast<std::uint32_t>(static_cast<std::uint8_t>(c)) << 16) |
-           (static_cast<std::uint32_t>(static_cast<std::uint8_t>(d)) << 24);
-}
 
 constexpr std::uint32_t ID_RIFF = FourCc('R', 'I', 'F', 'F');
 constexpr std::uint32_t ID_WAVE = FourCc('W', 'A', 'V', 'E');

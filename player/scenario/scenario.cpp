@@ -9,12 +9,12 @@ namespace player {
 
 namespace {
 
-struct Spec {
+struct NamedCommand {
     const char* name;
     CommandKind kind;
 };
 
-constexpr Spec kCommands[] = {
+constexpr NamedCommand kCommands[] = {
     {"display", CommandKind::Display},
     {"fonts", CommandKind::Fonts},
     {"wave-devices", CommandKind::WaveDevices},
@@ -154,13 +154,13 @@ bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyNam
 
         LineReader reader(where, error);
         std::string name(TakeWord(rest));
-        const Spec* spec = nullptr;
-        for (const Spec& s : kCommands)
-            if (name == s.name) spec = &s;
-        if (spec == nullptr) return reader.Fail("unknown command \"" + name + "\"");
+        const NamedCommand* named = nullptr;
+        for (const NamedCommand& s : kCommands)
+            if (name == s.name) named = &s;
+        if (named == nullptr) return reader.Fail("unknown command \"" + name + "\"");
 
         ScenarioCommand command;
-        command.kind = spec->kind;
+        command.kind = named->kind;
         command.line = where.line;
         if (IsSetting(command.kind) && running) return reader.Fail(name + " must come before start");
         if (!IsSetting(command.kind) && command.kind != CommandKind::Answer) running = true;
