@@ -70,11 +70,8 @@ int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
 
 int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, int width, int height, int xSrc, int ySrc, UINT start,
                       UINT lines, const void* bits, const BITMAPINFO* info, UINT usage) {
-    DeviceContext* dc = Gdi().FindDC(hdc);
-    if (dc == nullptr) {
-        Sys().Log().Error("SetDIBitsToDevice: unknown device context");
-        return 0;
-    }
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "SetDIBitsToDevice");
+    if (dc == nullptr) return 0;
     return platform::gdi::DrawDib(Gdi(), *dc, xDest, yDest, width, height, xSrc, ySrc, start, lines, bits, info,
                                   usage);
 }

@@ -18,23 +18,13 @@ using platform::gdi::DcKind;
 using platform::gdi::DeviceContext;
 using platform::gdi::Gdi;
 
-namespace {
-
-DeviceContext* KnownDC(HDC hdc, const char* call) {
-    DeviceContext* dc = Gdi().FindDC(hdc);
-    if (dc == nullptr) Sys().Log().Error(std::string(call) + ": unknown device context");
-    return dc;
-}
-
-}  // namespace
-
 HDC CreateCompatibleDC(HDC hdc) {
-    if (hdc != 0 && KnownDC(hdc, "CreateCompatibleDC") == nullptr) return 0;
+    if (hdc != 0 && Gdi().FindDCFor(hdc, "CreateCompatibleDC") == nullptr) return 0;
     return Gdi().CreateDC(std::make_unique<DeviceContext>(DcKind::Memory, 0));
 }
 
 BOOL DeleteDC(HDC hdc) {
-    DeviceContext* dc = KnownDC(hdc, "DeleteDC");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "DeleteDC");
     if (dc == nullptr) return FALSE;
     if (dc->DcType() != DcKind::Memory) {
         Sys().Log().Error("DeleteDC: a window's device context goes back through ReleaseDC or EndPaint");
@@ -44,7 +34,7 @@ BOOL DeleteDC(HDC hdc) {
 }
 
 int GetDeviceCaps(HDC hdc, int index) {
-    if (KnownDC(hdc, "GetDeviceCaps") == nullptr) return 0;
+    if (Gdi().FindDCFor(hdc, "GetDeviceCaps") == nullptr) return 0;
     platform::gdi::GdiState& gdi = Gdi();
     const platform::gdi::Screen& screen = gdi.GetScreen();
     platform::DisplayMode mode = screen.Mode();
@@ -71,12 +61,12 @@ int GetDeviceCaps(HDC hdc, int index) {
 }
 
 int GetMapMode(HDC hdc) {
-    DeviceContext* dc = KnownDC(hdc, "GetMapMode");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "GetMapMode");
     return dc ? dc->MapMode() : 0;
 }
 
 int SetMapMode(HDC hdc, int mode) {
-    DeviceContext* dc = KnownDC(hdc, "SetMapMode");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "SetMapMode");
     if (dc == nullptr) return 0;
     if (mode < MM_TEXT || mode > MM_ANISOTROPIC) {
         Sys().Log().Error("SetMapMode: unknown mapping mode " + std::to_string(mode));
@@ -88,21 +78,21 @@ int SetMapMode(HDC hdc, int mode) {
 }
 
 BOOL DPtoLP(HDC hdc, POINT* points, int count) {
-    DeviceContext* dc = KnownDC(hdc, "DPtoLP");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "DPtoLP");
     if (dc == nullptr || (points == nullptr && count > 0) || count < 0) return FALSE;
     for (int i = 0; i < count; ++i) points[i] = dc->DeviceToLogical(points[i]);
     return TRUE;
 }
 
 BOOL LPtoDP(HDC hdc, POINT* points, int count) {
-    DeviceContext* dc = KnownDC(hdc, "LPtoDP");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "LPtoDP");
     if (dc == nullptr || (points == nullptr && count > 0) || count < 0) return FALSE;
     for (int i = 0; i < count; ++i) points[i] = dc->LogicalToDevice(points[i]);
     return TRUE;
 }
 
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
-    DeviceContext* dc = KnownDC(hdc, "PatBlt");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "PatBlt");
     if (dc == nullptr) return FALSE;
     if (platform::gdi::RasterOp(rop).UsesSource()) {
         Sys().Log().Error("PatBlt: a raster operation that reads a source");
@@ -112,7 +102,7 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
 }
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
-    DeviceContext* dc = KnownDC(hdc, "FillRect");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "FillRect");
     if (dc == nullptr || rect == nullptr) return 0;
     platform::gdi::Brush* b = Gdi().FindBrush(brush);
     if (b == nullptr) {

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <map>
+#include <string>
 
 #include "platform/api/gdi_dc.h"
 #include "platform/base/bounded_copy.h"
@@ -88,6 +89,11 @@ static T* FindOfKind(const base::HandleTable<GdiObject>& table, HGDIOBJ handle, 
 
 DeviceContext* GdiState::FindDC(HDC hdc) const {
     return FindOfKind<DeviceContext>(m_objects, hdc, ObjectKind::DeviceContext);
+}
+DeviceContext* GdiState::FindDCFor(HDC hdc, const char* call) const {
+    DeviceContext* dc = FindDC(hdc);
+    if (dc == nullptr) Sys().Log().Error(std::string(call) + ": unknown device context");
+    return dc;
 }
 Brush* GdiState::FindBrush(HBRUSH h) const { return FindOfKind<Brush>(m_objects, h, ObjectKind::Brush); }
 LogicalPalette* GdiState::FindPalette(HPALETTE h) const {

@@ -48,6 +48,8 @@ public:
     std::unique_ptr<GdiObject> Remove(HGDIOBJ handle) { return m_objects.Remove(handle); }
     GdiObject* Find(HGDIOBJ handle) const { return m_objects.Find(handle); }
     DeviceContext* FindDC(HDC hdc) const;
+    // FindDC for a flat call: an unknown handle is logged as "CALL: unknown device context".
+    DeviceContext* FindDCFor(HDC hdc, const char* call) const;
     Brush* FindBrush(HBRUSH h) const;
     LogicalPalette* FindPalette(HPALETTE h) const;
     Bitmap* FindBitmap(HBITMAP h) const;

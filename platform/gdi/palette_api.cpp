@@ -62,11 +62,8 @@ HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL forceBackground) {
 }
 
 UINT RealizePalette(HDC hdc) {
-    DeviceContext* dc = Gdi().FindDC(hdc);
-    if (dc == nullptr) {
-        Sys().Log().Error("RealizePalette: unknown device context");
-        return 0;
-    }
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "RealizePalette");
+    if (dc == nullptr) return 0;
     if (!Gdi().IsPaletteDevice() || dc->palette == Gdi().Stock(DEFAULT_PALETTE)) return 0;
     LogicalPalette* logical = Gdi().FindPalette(dc->palette);
     if (logical == nullptr) return 0;
@@ -101,10 +98,7 @@ UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY* e
 }
 
 UINT GetSystemPaletteEntries(HDC hdc, UINT start, UINT count, PALETTEENTRY* entries) {
-    if (Gdi().FindDC(hdc) == nullptr) {
-        Sys().Log().Error("GetSystemPaletteEntries: unknown device context");
-        return 0;
-    }
+    if (Gdi().FindDCFor(hdc, "GetSystemPaletteEntries") == nullptr) return 0;
     if (!Gdi().IsPaletteDevice()) return 0;
     const auto& system = Gdi().Palettes().SystemPalette();
     if (entries == nullptr) return static_cast<UINT>(system.size());

@@ -19,12 +19,6 @@ using platform::gdi::Gdi;
 
 namespace {
 
-DeviceContext* KnownDC(HDC hdc, const char* call) {
-    DeviceContext* dc = Gdi().FindDC(hdc);
-    if (dc == nullptr) Sys().Log().Error(std::string(call) + ": unknown device context");
-    return dc;
-}
-
 std::string_view TextOf(LPCSTR text, int count) {
     if (text == nullptr) return {};
     return count < 0 ? std::string_view(text) : std::string_view(text, static_cast<std::size_t>(count));
@@ -68,7 +62,7 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
 }
 
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics) {
-    DeviceContext* dc = KnownDC(hdc, "GetTextMetrics");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "GetTextMetrics");
     if (dc == nullptr || metrics == nullptr) return FALSE;
     platform::gdi::FontFace* face = platform::gdi::FaceOf(Gdi(), *dc);
     if (face == nullptr) return FALSE;
@@ -99,33 +93,33 @@ BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics) {
 }
 
 int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
-    DeviceContext* dc = KnownDC(hdc, "DrawText");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "DrawText");
     if (dc == nullptr || text == nullptr || rect == nullptr) return 0;
     return platform::gdi::DrawTextIn(Gdi(), *dc, TextOf(text, count), *rect, format);
 }
 
 BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int count) {
-    DeviceContext* dc = KnownDC(hdc, "TextOut");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "TextOut");
     if (dc == nullptr || text == nullptr || count < 0) return FALSE;
     return platform::gdi::TextOutAt(Gdi(), *dc, x, y, TextOf(text, count)) ? TRUE : FALSE;
 }
 
 DWORD GetTextExtent(HDC hdc, LPCSTR text, int count) {
-    DeviceContext* dc = KnownDC(hdc, "GetTextExtent");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "GetTextExtent");
     if (dc == nullptr || text == nullptr || count < 0) return 0;
     SIZE size = platform::gdi::MeasureText(Gdi(), *dc, TextOf(text, count));
     return MAKELONG(static_cast<WORD>(size.cx), static_cast<WORD>(size.cy));
 }
 
 BOOL GetTextExtentPoint(HDC hdc, LPCSTR text, int count, SIZE* size) {
-    DeviceContext* dc = KnownDC(hdc, "GetTextExtentPoint");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "GetTextExtentPoint");
     if (dc == nullptr || text == nullptr || count < 0 || size == nullptr) return FALSE;
     *size = platform::gdi::MeasureText(Gdi(), *dc, TextOf(text, count));
     return TRUE;
 }
 
 COLORREF SetTextColor(HDC hdc, COLORREF colour) {
-    DeviceContext* dc = KnownDC(hdc, "SetTextColor");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "SetTextColor");
     if (dc == nullptr) return CLR_INVALID;
     COLORREF previous = dc->textColour;
     dc->textColour = colour;
@@ -133,12 +127,12 @@ COLORREF SetTextColor(HDC hdc, COLORREF colour) {
 }
 
 COLORREF GetTextColor(HDC hdc) {
-    DeviceContext* dc = KnownDC(hdc, "GetTextColor");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "GetTextColor");
     return dc ? dc->textColour : CLR_INVALID;
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF colour) {
-    DeviceContext* dc = KnownDC(hdc, "SetBkColor");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "SetBkColor");
     if (dc == nullptr) return CLR_INVALID;
     COLORREF previous = dc->bkColour;
     dc->bkColour = colour;
@@ -146,12 +140,12 @@ COLORREF SetBkColor(HDC hdc, COLORREF colour) {
 }
 
 COLORREF GetBkColor(HDC hdc) {
-    DeviceContext* dc = KnownDC(hdc, "GetBkColor");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "GetBkColor");
     return dc ? dc->bkColour : CLR_INVALID;
 }
 
 int SetBkMode(HDC hdc, int mode) {
-    DeviceContext* dc = KnownDC(hdc, "SetBkMode");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "SetBkMode");
     if (dc == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
     int previous = dc->bkMode;
     dc->bkMode = mode;
@@ -159,6 +153,6 @@ int SetBkMode(HDC hdc, int mode) {
 }
 
 int GetBkMode(HDC hdc) {
-    DeviceContext* dc = KnownDC(hdc, "GetBkMode");
+    DeviceContext* dc = Gdi().FindDCFor(hdc, "GetBkMode");
     return dc ? dc->bkMode : 0;
 }

@@ -9,16 +9,12 @@
 #include "platform/api/kernel_atoms.h"
 #include "platform/core/system.h"
 #include "platform/kernel/kernel_state.h"
+#include "tests/support/log_lines.h"
 
 namespace platform::kernel {
 namespace {
 
-std::size_t ErrorLines() {
-    std::size_t count = 0;
-    for (const std::string& line : Sys().Log().Lines())
-        if (line.find(R"("ev":"error")") != std::string::npos) ++count;
-    return count;
-}
+std::size_t ErrorLines() { return testsupport::EventLinesSince(0, "error").size(); }
 
 TEST(GlobalAtoms, NamesDifferingOnlyInCaseShareOneStringAtom) {
     Machine machine;

@@ -11,16 +11,12 @@
 #include "platform/api/kernel_memory.h"
 #include "platform/core/system.h"
 #include "platform/kernel/kernel_state.h"
+#include "tests/support/log_lines.h"
 
 namespace platform::kernel {
 namespace {
 
-std::size_t ErrorLines() {
-    std::size_t count = 0;
-    for (const std::string& line : Sys().Log().Lines())
-        if (line.find(R"("ev":"error")") != std::string::npos) ++count;
-    return count;
-}
+std::size_t ErrorLines() { return testsupport::EventLinesSince(0, "error").size(); }
 
 bool AllBytesAre(const void* p, std::size_t n, unsigned char value) {
     const auto* bytes = static_cast<const unsigned char*>(p);
