@@ -49,6 +49,29 @@ void SkipPad(ByteCursor& c, std::uint32_t chunkSize) {
     if ((chunkSize & 1u) != 0 && c.left > 0) Skip(c, 1);
 }
 
+// One chunk of a list held in memory: its id, its size and a cursor over its body.
+struct ListChunk {
+    std::uint32_t id = 0;
+    std::uint32_t size = 0;
+    ByteCursor body;
+};
+
+// Takes the next chunk of `list` (moving past its pad byte). False at the list's end or, with
+// `overrun` set, when the chunk claims more bytes than the list has.
+bool NextChunk(ByteCursor& list, ListChunk& chunk, bool& overrun) {
+    overrun = false;
+    if (list.left < CHUNK_HEADER_BYTES) return false;
+    chunk.id = TakeU32(list);
+    chunk.size = TakeU32(list);
+    if (chunk.size > list.left) {
+        overrun = true;
+        return false;
+    }
+    chunk.body = TakeSpan(list, chunk.size);
+    SkipPad(list, chunk.size);
+    return true;
+}
+
 struct VideoRate {
     bool found = false;
     std::uint32_t scale = 0;
@@ -57,14 +80,12 @@ struct VideoRate {
 
 // One 'strl' list: its 'strh' says what kind of stream it is.
 AviError ReadStreamList(ByteCursor list, AviHeader& header, VideoRate& video) {
-    while (list.left >= CHUNK_HEADER_BYTES) {
-        std::uint32_t id = TakeU32(list);
-        std::uint32_t size = TakeU32(list);
-        if (size > list.left) return AviError::ChunkOverrun;
-        ByteCursor chunk = TakeSpan(list, size);
-        SkipPad(list, size);
-        if (id != ID_STRH) continue;
-        if (size < STRH_RATE_BYTES) return AviError::BadHeader;
+    ListChunk next;
+    bool overrun = false;
+    while (NextChunk(list, next, overrun)) {
+        if (next.id != ID_STRH) continue;
+        if (next.size < STRH_RATE_BYTES) return AviError::BadHeader;
+        ByteCursor& chunk = next.body;
         std::uint32_t type = TakeU32(chunk);
         Skip(chunk, 4 + 4 + 2 + 2 + 4);  // handler, flags, priority, language, initial frames
         std::uint32_t scale = TakeU32(chunk);
@@ -73,20 +94,18 @@ AviError ReadStreamList(ByteCursor list, AviHeader& header, VideoRate& video) {
         if (type == ID_VIDS && !video.found) video = VideoRate{true, scale, rate};
         return AviError::None;
     }
-    return AviError::None;
+    return overrun ? AviError::ChunkOverrun : AviError::None;
 }
 
 AviError ReadHeaderList(ByteCursor list, AviHeader& header) {
     bool haveMain = false;
     VideoRate video;
-    while (list.left >= CHUNK_HEADER_BYTES) {
-        std::uint32_t id = TakeU32(list);
-        std::uint32_t size = TakeU32(list);
-        if (size > list.left) return AviError::ChunkOverrun;
-        ByteCursor chunk = TakeSpan(list, size);
-        SkipPad(list, size);
-        if (id == ID_AVIH) {
-            if (size < AVIH_BYTES) return AviError::BadHeader;
+    ListChunk next;
+    bool overrun = false;
+    while (NextChunk(list, next, overrun)) {
+        ByteCursor& chunk = next.body;
+        if (next.id == ID_AVIH) {
+            if (next.size < AVIH_BYTES) return AviError::BadHeader;
             header.microSecPerFrame = TakeU32(chunk);
             Skip(chunk, 4 + 4 + 4);  // max bytes per second, padding granularity, flags
             header.frames = TakeU32(chunk);
@@ -96,10 +115,11 @@ AviError ReadHeaderList(ByteCursor list, AviHeader& header) {
             header.width = TakeU32(chunk);
             header.height = TakeU32(chunk);
             haveMain = true;
-        } else if (id == ID_LIST && size >= 4 && TakeU32(chunk) == ID_STRL) {
+        } else if (next.id == ID_LIST && next.size >= 4 && TakeU32(chunk) == ID_STRL) {
             if (AviError error = ReadStreamList(chunk, header, video); error != AviError::None) return error;
         }
     }
+    if (overrun) return AviError::ChunkOverrun;
     if (!haveMain) return AviError::NoHeader;
     if (header.microSecPerFrame == 0 && video.found && video.rate != 0 && video.scale != 0) {
         std::uint64_t us = static_cast<std::uint64_t>(video.scale) * 1000000u / video.rate;
