@@ -15,6 +15,8 @@
 #include "korivan/panels/panel_lists.h"
 #include "korivan/panels/panel_timers.h"
 #include "korivan/resources/library_resources.h"
+#include "korivan/shows/full_screen_picture.h"
+#include "korivan/shows/slide_sequence.h"
 #include "korivan/sound/flags.h"
 #include "korivan/sound/sound_playback.h"
 
@@ -45,6 +47,8 @@ const LibraryRoutine ROUTINES[] = {
     {"KRVSAVEFLAGWITHCMD", "SFWC", "u=USS", AsFarProc(&KRVSAVEFLAGWITHCMD), AsFarProc(&SFWC)},
     {"KRVDELETEFLAG", "DF", "u=US", AsFarProc(&KRVDELETEFLAG), AsFarProc(&DF)},
     {"KRVISFLAG", "IF", "u=US", AsFarProc(&KRVISFLAG), AsFarProc(&IF)},
+    {"KRVOPENSEQUENCE", "OS", "v=UuiSuuuS", AsFarProc(&KRVOPENSEQUENCE), AsFarProc(&OS)},
+    {"KRVDISPLAYFULLSCREENBITMAP", "DFSB", "u=uSS", AsFarProc(&KRVDISPLAYFULLSCREENBITMAP), AsFarProc(&DFSB)},
 };
 
 // Reached through GetProcAddress by the library itself (and by Viewer for the last two).

@@ -22,11 +22,11 @@
 #include "korivan/panels/panel_table.h"
 #include "korivan/panels/panel_timers.h"
 #include "korivan/shows/show_player.h"
+#include "korivan/shows/wave_file.h"
 #include "korivan/sound/show_pause.h"
 #include "korivan/sound/sound_playback.h"
 #include "korivan/sound/wave_devices.h"
 #include "platform/api/kernel_memory.h"
-#include "platform/api/kernel_modules.h"
 #include "platform/api/mmsystem_mci.h"
 #include "platform/api/mmsystem_wave.h"
 #include "platform/api/user.h"
@@ -138,8 +138,7 @@ void StartSelfClose(HWND panel, LPARAM lParam) {
     LONG tenths = static_cast<LONG>(static_cast<DWORD>(lParam));
     UINT milliseconds = tenths > MAX_SELFCLOSE_TENTHS ? MAX_SELFCLOSE_MS
                                                       : static_cast<UINT>(LOWORD(static_cast<DWORD>(lParam)) * 100);
-    auto proc = reinterpret_cast<TIMERPROC>(GetProcAddress(Library().moduleHandle, "DialogTimerProc"));
-    SetTimer(panel, TIMER_SELFCLOSE, milliseconds, proc);
+    SetPanelTimer(panel, TIMER_SELFCLOSE, milliseconds);
 }
 
 HINSTANCE RecordInstance(HWND panel, bool& found) {
@@ -237,8 +236,7 @@ BOOL OnMciNotify(HWND panel, LPARAM lParam) {
     if (record->showListActive == 0) {
         if (hasVideo != 0) EndShow(panel);
     } else if (instance != nullptr && (instance->showPaused & 1) != 0) {
-        auto proc = reinterpret_cast<TIMERPROC>(GetProcAddress(Library().moduleHandle, "DialogTimerProc"));
-        SetTimer(panel, TIMER_SHOWITEM, record->slideInterval, proc);
+        SetPanelTimer(panel, TIMER_SHOWITEM, record->slideInterval);
     } else {
         WORD entry = SHOW_ENTRY_SKIP;
         while (entry == SHOW_ENTRY_SKIP)

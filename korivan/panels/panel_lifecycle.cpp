@@ -30,26 +30,36 @@ HWND ExistingPanel(HINSTANCE viewerInstance, INT panel) {
     return window != 0 && IsWindow(window) ? window : 0;
 }
 
-// A new record, filled and left locked: the create holds that lock across CreateDialogParam,
-// so a dialog destroyed during its own initialisation leaves the freeing to the create.
-HGLOBAL NewPanelRecord(WORD panel, INT posX, INT posY, HINSTANCE viewerInstance, HWND ownerWindow) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(PanelRecord));
+}  // namespace
+
+PanelRecord* NewPanelRecord(WORD panel, INT posX, INT posY, HINSTANCE viewerInstance, HWND ownerWindow,
+                            HGLOBAL& block) {
+    block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(PanelRecord));
     auto* record = static_cast<PanelRecord*>(GlobalLock(block));
     if (record == nullptr) {
         if (block != 0) GlobalFree(block);
-        return 0;
+        block = 0;
+        return nullptr;
     }
     record->templateId = static_cast<WORD>(FIRST_TEMPLATE_ID + panel);
     record->posX = posX;
     record->posY = posY;
     record->viewerInstance = viewerInstance;
     record->ownerWindow = ownerWindow;
-    record->pictureFile[0] = '\0';
     record->slideInterval = DEFAULT_SLIDE_INTERVAL;
-    return block;
+    return record;
 }
 
-}  // namespace
+DLGPROC PanelDialogProc() { return reinterpret_cast<DLGPROC>(GetProcAddress(Library().moduleHandle, "PanelDlg")); }
+
+HWND OpenPanelDialog(HINSTANCE viewerInstance, WORD panel, HWND parent, DLGPROC dialogProc, HGLOBAL block) {
+    HWND created = CreateDialogParam(Library().moduleHandle, MAKEINTRESOURCE(FIRST_TEMPLATE_ID + panel), parent,
+                                     dialogProc, static_cast<LPARAM>(block));
+    if (created != 0) RegisterPanelWindow(viewerInstance, panel, created);
+    GlobalUnlock(block);
+    if (created == 0) GlobalFree(block);
+    return created;
+}
 
 WORD KRVCREATEPANEL(DWORD window, WORD panel, INT x, INT y, WORD absolute) {
     HWND given = LowWindow(window);
@@ -72,19 +82,11 @@ WORD KRVCREATEPANEL(DWORD window, WORD panel, INT x, INT y, WORD absolute) {
 
     if (panel >= PANEL_COUNT) return 0;
     if (PanelExists(viewerInstance, panel)) return 1;
-    auto dialogProc = reinterpret_cast<DLGPROC>(GetProcAddress(Library().moduleHandle, "PanelDlg"));
+    DLGPROC dialogProc = PanelDialogProc();
     if (dialogProc == nullptr) return 0;
-    HGLOBAL record = NewPanelRecord(panel, posX, posY, viewerInstance, top != main ? top : 0);
-    if (record == 0) return 0;
-    HWND created = CreateDialogParam(Library().moduleHandle, MAKEINTRESOURCE(FIRST_TEMPLATE_ID + panel), top,
-                                     dialogProc, static_cast<LPARAM>(record));
-    if (created != 0) RegisterPanelWindow(viewerInstance, panel, created);
-    GlobalUnlock(record);
-    if (created == 0) {
-        GlobalFree(record);
-        return 0;
-    }
-    return 1;
+    HGLOBAL block = 0;
+    if (NewPanelRecord(panel, posX, posY, viewerInstance, top != main ? top : 0, block) == nullptr) return 0;
+    return OpenPanelDialog(viewerInstance, panel, top, dialogProc, block) != 0 ? 1 : 0;
 }
 
 WORD CP(DWORD window, WORD panel, INT x, INT y, WORD absolute) {

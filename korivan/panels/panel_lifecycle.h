@@ -6,6 +6,8 @@
 // (panel_dialog.h).
 #pragma once
 
+#include "korivan/panels/panel_record.h"
+#include "platform/api/user_dialogs.h"
 #include "platform/api/win_types.h"
 
 // 1 created or already there, 0 failed. Not absolute: x and y in 1/1024 of the top-level
@@ -33,3 +35,14 @@ WORD NS(DWORD window);
 void RemoveAllPanels(HINSTANCE viewerInstance);
 // Destroys the instance's video panel, if it has one.
 void RemoveVideoPanel(HINSTANCE viewerInstance);
+
+// A new zero-filled record for panel number `panel`, filled with what every panel's record holds
+// first, and left locked (its block in `block`); nullptr, with `block` 0, without memory.
+PanelRecord* NewPanelRecord(WORD panel, INT posX, INT posY, HINSTANCE viewerInstance, HWND ownerWindow,
+                            HGLOBAL& block);
+// The library's exported PanelDlg, or nullptr.
+DLGPROC PanelDialogProc();
+// Creates the panel's dialog under `parent` with the locked record and enters it in the panel
+// table. The create holds the record's lock across CreateDialogParam, so a dialog destroyed during
+// its own initialisation leaves the freeing to it; a dialog that cannot be made frees the record.
+HWND OpenPanelDialog(HINSTANCE viewerInstance, WORD panel, HWND parent, DLGPROC dialogProc, HGLOBAL block);

@@ -10,22 +10,16 @@
 #include "korivan/panels/panel_image.h"
 #include "korivan/panels/panel_timers.h"
 #include "korivan/shows/picture_painter.h"
-#include "korivan/shows/show_player.h"
+#include "korivan/shows/wave_file.h"
 #include "korivan/sound/wave_devices.h"
 #include "korivan/video/panel_video.h"
 #include "platform/api/gdi.h"
-#include "platform/api/kernel_modules.h"
 #include "platform/api/mmsystem_wave.h"
 #include "platform/api/user.h"
 
 namespace {
 
 constexpr UINT SYNC_SOUND_PAUSE_MS = 750;
-
-void SetPanelTimer(HWND panel, UINT id, UINT milliseconds) {
-    auto proc = reinterpret_cast<TIMERPROC>(GetProcAddress(Library().moduleHandle, "DialogTimerProc"));
-    SetTimer(panel, id, milliseconds, proc);
-}
 
 // The show item's sound decides when the next item comes: its end (MCI), 750 ms after a sound
 // played synchronously, or slideInterval.
@@ -123,7 +117,7 @@ BOOL PaintPanel(HWND panel) {
     HDC dc = BeginPaint(panel, &paint);
     RECT visible = VisiblePanelRect(panel, *record);
     switch (record->backgroundId) {
-        case BACKGROUND_PICTURE_FILE: PaintFullScreenPicture(panel, dc); break;
+        case BACKGROUND_PICTURE_FILE: PaintFullScreenPicture(panel, dc, *record); break;
         case BACKGROUND_VIDEO_FILE: {
             HWND owner = PanelOwnerWindow(*record);
             SetFocus(owner);

@@ -1,5 +1,5 @@
 // show_player.h: the parts of full-screen shows the panels call: reading the next entry of the
-// show list, playing and stopping a slide's wave file through MCI, and ending a show.
+// show list, and ending a show.
 #pragma once
 
 #include "platform/api/win_types.h"
@@ -12,8 +12,5 @@ constexpr WORD SHOW_ENTRY_SKIP = 2;
 // the running list; a close request ends it.
 WORD ReadShowEntry(LPCSTR titleFile, LPCSTR listName, LPSTR pictureFile, LPSTR videoFile, LPSTR soundFile,
                    WORD loop, WORD reset);
-// 1 when the sound plays (or already does).
-WORD PlayWaveFile(HWND window, HINSTANCE viewerInstance, LPCSTR file, WORD configurationCheck);
-void StopWaveFile(WORD device);
 // Stops the show and closes its panel.
 void EndShow(HWND panel);

@@ -10,6 +10,9 @@
 
 #include <deque>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/api/win_types.h"
 
@@ -23,6 +26,14 @@ int DefaultButton(UINT style);
 // "ok", "cancel", "abort", "retry", "ignore", "yes", "no"; "none" for anything else.
 const char* AnswerName(int answer);
 
+// A box as it was shown, and the button that answered it.
+struct AnsweredBox {
+    std::string caption;
+    std::string text;
+    UINT style = 0;
+    int answer = 0;
+};
+
 class MessageBoxAnswers {
 public:
     // Queues a button id (IDOK, IDYES, IDNO...) for the next box.
@@ -31,8 +42,14 @@ public:
     // Takes the answer for a box of that style, by the order above; `configured` 0: none.
     int Answer(UINT style, int configured);
 
+    // Every box answered on this machine, in order, so that whoever runs it can say what the
+    // person would have read.
+    void Record(AnsweredBox box) { m_answered.push_back(std::move(box)); }
+    const std::vector<AnsweredBox>& Answered() const { return m_answered; }
+
 private:
     std::deque<int> m_queued;
+    std::vector<AnsweredBox> m_answered;
 };
 
 }  // namespace platform::user

@@ -27,13 +27,16 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     }
     int answer = APersonAnswers() ? user::RunMessageBoxWindow(owner, text, caption, style) : 0;
     // A box that could not be shown is answered as though nobody were there.
-    if (answer == 0) answer = user::User().Answers().Answer(style, Sys().Config().messageBoxAnswer);
+    user::MessageBoxAnswers& answers = user::User().Answers();
+    if (answer == 0) answer = answers.Answer(style, Sys().Config().messageBoxAnswer);
+    user::AnsweredBox box{caption != nullptr ? caption : "Error", text != nullptr ? text : "", style, answer};
     Sys().Log().Write(Event("msgbox")
                           .Int("owner", owner)
-                          .Str("caption", caption != nullptr ? caption : "Error")
-                          .Str("text", text != nullptr ? text : "")
+                          .Str("caption", box.caption)
+                          .Str("text", box.text)
                           .Int("style", style)
                           .Str("answer", user::AnswerName(answer)));
+    answers.Record(std::move(box));
     return answer;
 }
 

@@ -1,126 +1,78 @@
-// picture_render.cpp: boots a machine with the chosen display, loads the library's module into it
-// (its resources and, on palette displays, its palette), opens a panel-like topmost window
-// over the whole screen and draws the picture the way the full-screen picture painter does.
-// The window stands for a panel of an attached Viewer instance, so the picture's palette is kept
-// by the instance record (and realised) until the screenshot is taken.
+// picture_render.cpp: the picture goes through the library exactly as a title's DFSB shows it:
+// panel 28 over the whole screen, the picture centred on black with its own palette. The picture
+// was refused when panel 28 has closed itself again (after the library's message box).
 #include "player/render/picture_render.h"
 
-#include <cstdio>
-#include <filesystem>
-
-#include "korivan/host/library_palette.h"
-#include "korivan/host/library_state.h"
-#include "korivan/host/library_strings.h"
-#include "korivan/pictures/bmp_renderer.h"
-#include "korivan/pictures/gif_renderer.h"
-#include "korivan/panels/panel_record.h"
-#include "korivan/resources/library_resources.h"
-#include "korivan/shows/picture_painter.h"
-#include "platform/api/gdi.h"
-#include "platform/api/kernel_memory.h"
-#include "platform/api/user.h"
-#include "platform/core/system.h"
 #include "platform/gdi/screen_access.h"
-#include "platform/kernel/dos_path.h"
-#include "platform/kernel/module_table.h"
+#include "platform/user/message_box.h"
+#include "platform/user/user_state.h"
+#include "player/render/render_title.h"
+#include "player/run/title_session.h"
+#include "player/run/window_lookup.h"
 
 namespace player {
 namespace {
 
-constexpr HINSTANCE RENDER_VIEWER_INSTANCE = 0x0E10;  // the instance the render panel belongs to
-constexpr char RENDER_PANEL_CLASS[] = "KRV_RenderPanel";
+namespace fs = std::filesystem;
 
-// Draws the file as the picture painter does: a name holding ".BMP" anywhere is a BMP, else one
-// holding ".GIF" a GIF (DOS names have no case); black when nothing was drawn.
-WORD DrawPicture(HWND panel, HDC dc, const std::string& dosName) {
-    std::string upper = platform::kernel::DosUpper(dosName);
-    WORD drawn = 0;
-    if (upper.find(".BMP") != std::string::npos) {
-        drawn = DrawBmpFile(panel, dc, dosName.c_str());
-    } else if (upper.find(".GIF") != std::string::npos) {
-        drawn = DrawGifFile(panel, dc, dosName.c_str());
+constexpr WORD PICTURE_PANEL_TEMPLATE = 1028;
+constexpr std::size_t MAX_PICTURE_NAME = 127;  // what the library's record holds
+
+// A macro string holding `text` as it stands.
+std::string MacroString(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '\\' || c == '"') quoted += '\\';
+        quoted += c;
     }
-    if (drawn == 0) {
-        RECT client{};
-        GetClientRect(panel, &client);
-        PatBlt(dc, 0, 0, client.right, client.bottom, BLACKNESS);
-    }
-    return drawn;
+    return quoted + "\"";
 }
 
-std::string RefusalText(const std::string& name) {
-    char format[128] = {};
-    if (LoadLibraryString(STR_BITMAP_FILE_ERROR, format, sizeof format) == 0) return "cannot show " + name;
-    std::string text(sizeof format + name.size(), '\0');
-    int n = std::snprintf(text.data(), text.size(), format, name.c_str());
-    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-    return text;
-}
-
-HWND OpenRenderPanel(HINSTANCE module) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.hInstance = module;
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    wc.lpszClassName = RENDER_PANEL_CLASS;
-    RegisterClass(&wc);
-    return CreateWindowEx(WS_EX_TOPMOST, RENDER_PANEL_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, 0, 0, module,
-                          nullptr);
-}
-
-// What the panel dialog hangs on its window: a record naming the panel's Viewer instance.
-void HangPanelRecord(HWND panel) {
-    HGLOBAL record = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(PanelRecord));
-    auto* fields = record != 0 ? static_cast<PanelRecord*>(GlobalLock(record)) : nullptr;
-    if (fields == nullptr) return;  // then the palette serves the drawing only
-    fields->viewerInstance = RENDER_VIEWER_INSTANCE;
-    GlobalUnlock(record);
-    SetProp(panel, DIALOG_PROP, record);
+// The text of the last box the machine showed, or "".
+std::string LastBoxText() {
+    const auto& boxes = platform::user::User().Answers().Answered();
+    return boxes.empty() ? std::string() : boxes.back().text;
 }
 
 }  // namespace
 
-int RenderPicture(const std::filesystem::path& picture, const std::filesystem::path& outPng,
-                  platform::DisplayMode display, std::string& message) {
-    platform::MachineConfig config;
-    config.display = display;
-    std::error_code error;
-    config.drives = {{'C', std::filesystem::absolute(picture, error).parent_path()}};
-    config.currentDir = "C:\\";
-    platform::Machine machine(config);
-
-    const platform::kernel::ModuleImage image{korivan::LIBRARY_MODULE_NAME, nullptr, 0,
-                                              korivan::libraryResources.entries, korivan::libraryResources.count};
-    HINSTANCE module = platform::kernel::LoadModuleImage(image);
-    // Of the library's start-up a picture needs only a clean state and the module handle, through
-    // which the library finds its palette and message texts.
-    ClearLibraryState();
-    Library().moduleHandle = module;
-    HWND panel = OpenRenderPanel(module);
-    HDC dc = GetDC(panel);
-    // What attaching an instance does on a palette display: build the library palette.
-    if ((GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE) != 0) Library().libraryPalette = CreateLibraryPalette();
-    InstanceSlot().viewerInstance = RENDER_VIEWER_INSTANCE;
-    HangPanelRecord(panel);
-
-    int result = 0;
-    if (DrawPicture(panel, dc, "C:\\" + picture.filename().string()) == 0) {
-        message = RefusalText(picture.string());
-        result = 1;
-    } else if (!platform::gdi::WriteScreenshotPng(outPng)) {
-        message = "The screenshot " + outPng.string() + " could not be written.";
-        result = 1;
+int RenderPicture(const fs::path& picture, const fs::path& outPng, platform::DisplayMode display,
+                  std::string& message) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(picture, ec);
+    std::string dosName = "C:\\" + absolute.filename().string();
+    if (dosName.size() > MAX_PICTURE_NAME) {
+        message = "cannot show " + picture.string() + ": the title takes names of at most 127 characters";
+        return 1;
+    }
+    RenderTitle title;
+    if (!title.Ok()) {
+        message = title.Error();
+        return 1;
     }
 
-    ReleaseDC(panel, dc);
-    if (HGLOBAL record = RemoveProp(panel, DIALOG_PROP); record != 0) GlobalFree(record);
-    DestroyWindow(panel);
-    HPALETTE picturePalette = InstanceSlot().picturePalette;
-    if (picturePalette != 0 && picturePalette != NO_PALETTE_TO_REALISE) DeleteObject(picturePalette);
-    InstanceSlot().picturePalette = 0;
-    ReleaseLibraryPalette();
-    ClearLibraryState();
-    return result;
+    MachineSettings settings;
+    settings.display = display;
+    settings.waveDevices = std::vector<std::string>{};
+    MachineSetup setup;
+    ApplySettings(settings, setup.config);
+    if (!MapFolders(settings, title.Folder(), absolute.parent_path(), setup, message)) return 1;
+    std::unique_ptr<TitleSession> session = TitleSession::Boot(setup, platform::ClockKind::Virtual, {}, message);
+    if (!session || !session->StartInstance(message)) return 1;
+
+    session->Main()->RunMacro("DFSB(hwndContext, " + MacroString(dosName) + ", \"\")", nullptr,
+                              viewer::MacroSource::Scenario);
+    session->Host().RunUntilIdle();
+    if (FindTemplateWindow(PICTURE_PANEL_TEMPLATE) == 0) {
+        message = LastBoxText();
+        if (message.empty()) message = "cannot show " + picture.string();
+        return 1;
+    }
+    if (!platform::gdi::WriteScreenshotPng(outPng)) {
+        message = "The screenshot " + outPng.string() + " could not be written.";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace player

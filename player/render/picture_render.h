@@ -1,6 +1,7 @@
-// picture_render.h: `korivan-player render PICTURE -o OUT.png`: one BMP or GIF file drawn as the
-// title shows a full-screen picture (a 640 x 480 topmost panel, black, the picture centred with
-// its own palette, by the library's own readers) and the screen written as a PNG.
+// picture_render.h: `korivan-player render PICTURE -o OUT.png`: one BMP or GIF file shown as the
+// title shows a full-screen picture, by the title's own call (DFSB), and the screen written as a
+// PNG. The machine runs a viewer instance on a title of the player's own, which loads the library
+// as any title does; the picture's folder is drive C:, so the library is handed C:\NAME.
 #pragma once
 
 #include <filesystem>
@@ -10,10 +11,9 @@
 
 namespace player {
 
-// 0 the screenshot was written; 1 the picture was refused, with the library's own message
-// ("The bitmap file %s could not be loaded and displayed.", the name as given) in `message`, or
-// the PNG could not be written, with a message saying so. The picture is read as C:\NAME with drive C: mapped
-// to its folder; a name ending in .BMP or .GIF, in any case, picks the reader.
+// 0 the screenshot was written; 1 otherwise, with a message: the library's own box text
+// ("The bitmap file C:\NAME could not be loaded and displayed.") for a picture it refused, or why
+// the machine could not run or the PNG could not be written.
 int RenderPicture(const std::filesystem::path& picture, const std::filesystem::path& outPng,
                   platform::DisplayMode display, std::string& message);
 

@@ -17,9 +17,10 @@ TitleSession::~TitleSession() { m_host.reset(); }
 
 std::unique_ptr<TitleSession> TitleSession::Boot(const MachineSetup& setup, platform::ClockKind clock,
                                                  const std::filesystem::path& eventLog, std::string& error) {
+    auto machine = std::make_unique<platform::Machine>(setup.config, clock);
+    if (eventLog.empty()) return std::unique_ptr<TitleSession>(new TitleSession(std::move(machine), setup.titleFolder));
     std::error_code ec;
     std::filesystem::remove(eventLog, ec);  // each run writes its log anew
-    auto machine = std::make_unique<platform::Machine>(setup.config, clock);
     if (!machine->Get().Log().MirrorToFile(eventLog.string())) {
         error = "cannot write the event log " + eventLog.string();
         return nullptr;

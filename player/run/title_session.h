@@ -18,7 +18,8 @@ namespace player {
 
 class TitleSession {
 public:
-    // Boots; nullptr with a message when the event log file cannot be written.
+    // Boots; nullptr with a message when the event log file cannot be written. An empty path
+    // keeps the log in memory only.
     static std::unique_ptr<TitleSession> Boot(const MachineSetup& setup, platform::ClockKind clock,
                                               const std::filesystem::path& eventLog, std::string& error);
     ~TitleSession();

@@ -23,6 +23,7 @@
 #include "platform/api/kernel_memory.h"
 #include "platform/api/kernel_modules.h"
 #include "platform/api/kernel_resources.h"
+#include "platform/api/mmsystem_mci.h"
 #include "platform/api/user.h"
 #include "platform/core/system.h"
 #include "platform/user/message_box.h"
@@ -39,6 +40,9 @@ struct MachineSettings {
     platform::FontSetting fonts = platform::FontSetting::Standard;
     std::vector<std::string> waveDevices = {"Sound Blaster Wave"};
     std::string extraTitle;  // more sections of the title file ([window NAME] ...)
+    // Resources the library's module carries before its own (found first), as a title's own
+    // build of the library could: pictures the library lacks, another template.
+    std::vector<platform::kernel::ResourceEntry> extraResources;
 };
 
 // The colour of pixel (x, y) (from the top) of a "DATA" picture of 4 or 8 bits a pixel.
@@ -65,6 +69,17 @@ inline COLORREF PicturePixel(WORD id, int x, int y) {
     return answer;
 }
 
+// EXPECT_TRUE(SameRect(a, b)) says both rectangles when they differ.
+inline ::testing::AssertionResult SameRect(const RECT& a, const RECT& b) {
+    if (a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom)
+        return ::testing::AssertionSuccess();
+    auto text = [](const RECT& r) {
+        return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
+               std::to_string(r.bottom) + ")";
+    };
+    return ::testing::AssertionFailure() << text(a) << " is not " << text(b);
+}
+
 class LibraryFixture : public ::testing::Test {
 protected:
     void SetUp() override { Boot(MachineSettings{}); }
@@ -81,7 +96,14 @@ protected:
         config.drives['C'] = m_folder.Path();
         m_folder.Write("STARVALE/TITLE.KVT", TitleText(settings.extraTitle));
         m_machine = std::make_unique<platform::Machine>(config);
-        viewer::RegisterBuiltinExtension({korivan::LibraryModuleImage(), &LibraryStart});
+        platform::kernel::ModuleImage image = korivan::LibraryModuleImage();
+        if (!settings.extraResources.empty()) {
+            m_resources = settings.extraResources;
+            m_resources.insert(m_resources.end(), image.resources, image.resources + image.resourceCount);
+            image.resources = m_resources.data();
+            image.resourceCount = m_resources.size();
+        }
+        viewer::RegisterBuiltinExtension({image, &LibraryStart});
         m_host = std::make_unique<viewer::ViewerHost>();
         std::string error;
         m_viewer = m_host->Start("C:\\STARVALE", error);
@@ -133,6 +155,15 @@ protected:
         return copy;
     }
 
+    // A wave-audio device opened on the file, as the library's shows open theirs; 0 when it fails.
+    static MCIDEVICEID OpenWaveDevice(LPCSTR file) {
+        MCI_OPEN_PARMS open{};
+        open.lpstrDeviceType = "WAVEAUDIO";
+        open.lpstrElementName = file;
+        DWORD flags = MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | MCI_WAIT;
+        return mciSendCommand(0, MCI_OPEN, flags, reinterpret_cast<DWORD_PTR>(&open)) == 0 ? open.wDeviceID : 0;
+    }
+
     std::vector<std::string> LogLines(std::string_view containing) const {
         return testsupport::LogLinesSince(0, containing);
     }
@@ -142,6 +173,7 @@ protected:
     }
 
     testsupport::TempFolder m_folder;
+    std::vector<platform::kernel::ResourceEntry> m_resources;  // the module's table while it is loaded
     std::unique_ptr<platform::Machine> m_machine;
     std::unique_ptr<viewer::ViewerHost> m_host;
     viewer::ViewerInstance* m_viewer = nullptr;

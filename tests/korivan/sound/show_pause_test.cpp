@@ -25,15 +25,11 @@ protected:
     }
     // A show's wave sound playing on a device of its own, as the show opens it.
     MCIDEVICEID PlaySound() {
-        MCI_OPEN_PARMS open{};
-        open.lpstrDeviceType = "WAVEAUDIO";
-        open.lpstrElementName = "C:\\SND\\A.WAV";
-        EXPECT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | MCI_WAIT,
-                                 reinterpret_cast<DWORD_PTR>(&open)),
-                  0u);
+        MCIDEVICEID device = OpenWaveDevice("C:\\SND\\A.WAV");
+        EXPECT_NE(device, 0);
         MCI_PLAY_PARMS play{};
-        EXPECT_EQ(mciSendCommand(open.wDeviceID, MCI_PLAY, 0, reinterpret_cast<DWORD_PTR>(&play)), 0u);
-        return open.wDeviceID;
+        EXPECT_EQ(mciSendCommand(device, MCI_PLAY, 0, reinterpret_cast<DWORD_PTR>(&play)), 0u);
+        return device;
     }
     DWORD Mode(MCIDEVICEID device) {
         MCI_STATUS_PARMS status{};

@@ -1,6 +1,7 @@
 // picture_render_test.cpp: `korivan-player render`: a BMP or GIF file (lower-case names too)
 // drawn centred on a black 640 x 480 screen and written as a PNG, on each display; a refused
-// file gives status 1 with the library's message and no PNG.
+// file gives status 1 with the library's own message (naming the picture as the title saw it,
+// C:\NAME) and no PNG.
 #include "player/render/picture_render.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/kernel/dos_path.h"
 #include "tests/support/png_image.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/corpus.h"
@@ -104,7 +106,8 @@ TEST(RenderPicture, RefusedFileGivesTheLibraryMessageAndNoPicture) {
         SCOPED_TRACE(picture.string());
         std::string message;
         EXPECT_EQ(player::RenderPicture(picture, folder / "out.png", DisplayMode::Palette256, message), 1);
-        EXPECT_EQ(message, "The bitmap file " + picture.string() + " could not be loaded and displayed.");
+        std::string dosName = "C:\\" + platform::kernel::DosUpper(picture.filename().string());
+        EXPECT_EQ(message, "The bitmap file " + dosName + " could not be loaded and displayed.");
         EXPECT_FALSE(std::filesystem::exists(folder / "out.png"));
     }
 }
