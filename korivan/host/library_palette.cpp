@@ -62,6 +62,13 @@ HPALETTE CurrentPalette(HINSTANCE viewerInstance) {
     return Library().libraryPalette;
 }
 
+bool DropPicturePalette(InstanceRecord& instance) {
+    if (instance.picturePalette == 0 || instance.picturePalette == NO_PALETTE_TO_REALISE) return false;
+    DeleteObject(instance.picturePalette);
+    instance.picturePalette = 0;
+    return true;
+}
+
 void ReleaseLibraryPalette() {
     LibraryState& library = Library();
     if (library.attachedCount != 0 || library.libraryPalette == 0) return;

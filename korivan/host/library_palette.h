@@ -9,11 +9,17 @@
 
 constexpr WORD LIBRARY_PALETTE_RESOURCE = 300;
 
+struct InstanceRecord;
+
 // The palette, or 0 when the resource is missing or CreatePalette fails; sets paletteInUse.
 HPALETTE CreateLibraryPalette();
 // The instance's picturePalette when it is attached and that field is set (it may be 0xFFFF),
 // otherwise libraryPalette.
 HPALETTE CurrentPalette(HINSTANCE viewerInstance);
+// Deletes the palette the library built for the instance's full-screen picture and clears
+// picturePalette, so that its windows realise the library palette again. False when it held
+// none (0, or NO_PALETTE_TO_REALISE).
+bool DropPicturePalette(InstanceRecord& instance);
 // Deletes libraryPalette once no instance is attached.
 void ReleaseLibraryPalette();
 

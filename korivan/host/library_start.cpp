@@ -116,8 +116,7 @@ WORD DetachInstance(HINSTANCE viewerInstance) {
     instance->viewerInstance = 0;
     instance->mainOldProc = nullptr;
     instance->mainMoveAllowed = 1;
-    if (instance->picturePalette != 0 && instance->picturePalette != NO_PALETTE_TO_REALISE)
-        DeleteObject(instance->picturePalette);
+    DropPicturePalette(*instance);
     instance->picturePalette = 0;
     ReleaseLibraryPalette();
     return 1;

@@ -100,8 +100,7 @@ void BlackOutPicture(HWND panel, InstanceRecord& instance) {
     GetClientRect(panel, &client);
     HDC dc = GetDC(panel);
     PatBlt(dc, 0, 0, client.right - client.left, client.bottom - client.top, BLACKNESS);
-    DeleteObject(instance.picturePalette);
-    instance.picturePalette = 0;
+    DropPicturePalette(instance);
     RestorePalette(SelectCurrentPalette(dc, instance.viewerInstance));
     ReleaseDC(panel, dc);
 }
@@ -113,7 +112,7 @@ void RunEmptyClick(HWND panel, const Click& click, HWND mainWindow) {
             SetFocus(panel);
             InstanceRecord* instance = AttachedInstance(click.viewerInstance);
             if (instance != nullptr && instance->picturePalette != 0 && instance->picturePalette != NO_PALETTE_TO_REALISE &&
-                click.tileId == BACKGROUND_PICTURE_FILE && Library().paletteInUse != 0)
+                click.tileId == TILE_FULL_SCREEN && Library().paletteInUse != 0)
                 BlackOutPicture(panel, *instance);
             KRVREMOVEPANEL(mainWindow, click.panel);
             break;

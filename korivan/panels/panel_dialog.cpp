@@ -7,6 +7,7 @@
 
 #include "korivan/host/library_palette.h"
 #include "korivan/host/library_state.h"
+#include "korivan/host/main_window.h"
 #include "korivan/host/pending_clicks.h"
 #include "korivan/host/secondary_windows.h"
 #include "korivan/host/system_commands.h"
@@ -286,6 +287,10 @@ BOOL OnNcDestroy(HWND panel) {
         instance->showPaused = 0;
         instance->fullScreenShowMode = 0;
         ClearPanelWindow(viewerInstance, record->templateId);
+        // A full-screen picture taken away other than by its empty hot spot (removed, timed out,
+        // closed by its sequence's macro) would leave its palette current for every later drawing.
+        if (record->tileId == TILE_FULL_SCREEN && DropPicturePalette(*instance))
+            RealiseInViewerWindow(ViewerMainWindow(viewerInstance), viewerInstance);
     }
     if (record->ownerWindow != 0) ReleaseSecondary(record->ownerWindow);
     ReleasePanelResources(*record);

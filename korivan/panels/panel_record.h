@@ -18,6 +18,7 @@ constexpr INT BACKGROUND_COLOUR_FILL = -1;
 constexpr INT BACKGROUND_PICTURE_FILE = -2;
 constexpr INT BACKGROUND_VIDEO_FILE = -3;
 constexpr INT BACKGROUND_SHOW_ITEM = -4;
+constexpr INT TILE_FULL_SCREEN = -2;  // tileId of the full-screen panels 28, 29 and 33
 constexpr WORD DEFAULT_SLIDE_INTERVAL = 10000;
 
 inline constexpr char DIALOG_PROP[] = "DialogProp";

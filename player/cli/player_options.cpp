@@ -190,9 +190,10 @@ settings (the machine the title runs on):
                                    folder is D:, or the next free letter)
   --answer yes|no|ok               the answer every message box gets
 
-render: draws one BMP or GIF file as the title shows it (a 640 x 480 screen, black, the
-picture centred with its palette) and writes the screen as a PNG; exit status 1 when the
-picture cannot be read.
+render: shows one BMP or GIF file as a title's DFSB shows it (the library's full-screen picture:
+a 640 x 480 screen, black, the picture centred with its palette) and writes the screen as a PNG;
+the picture's folder is drive C:. Exit status 1, with the library's own message, when the
+picture cannot be shown.
 
 scenario commands (one a line, # starts a comment; settings come before start):
   display palette|truecolor|16    fonts standard|large    video yes|no

@@ -166,6 +166,28 @@ TEST_F(FullScreenPictureTest, APictureThatCannotBeShownIsBlackThenSaysSoAndThePa
     }
 }
 
+// However the picture goes, its palette goes with it: later drawings realise the library palette
+// again instead of painting in the colours of a picture no longer shown.
+TEST_F(FullScreenPictureTest, ThePicturesPaletteGoesWithThePanelHoweverItGoes) {
+    for (const char* removal : {"RP(hwndContext, 28)", "SP(hwndContext, 28, 1, \"\")", "click"}) {
+        SCOPED_TRACE(removal);
+        BootOn(REAL_CARD);
+        ShowPicture("C:\\\\PICS\\\\NEBULA.BMP", "");
+        Wait(50);
+        HPALETTE picture = InstanceSlot().picturePalette;
+        ASSERT_NE(picture, 0);
+        if (std::string_view(removal) == "click")
+            platform::user::InjectClick(320, 240);
+        else
+            Macro(removal);
+        Wait(200);
+        ASSERT_EQ(Panel(28), 0);
+        EXPECT_EQ(InstanceSlot().picturePalette, 0);
+        WORD entries = 0;
+        EXPECT_EQ(GetObject(picture, sizeof entries, &entries), 0) << "the picture's palette was deleted";
+    }
+}
+
 TEST_F(FullScreenPictureTest, ASecondCallWhileThePanelIsUpAnswersOneAndChangesNothing) {
     ShowPicture("C:\\\\PICS\\\\NEBULA.BMP", "");
     Wait(50);
