@@ -278,6 +278,8 @@ BOOL OnNcDestroy(HWND panel) {
     StopPanelSound(*record);
     if (record->showListActive != 0) ReadShowEntry(nullptr, nullptr, nullptr, nullptr, nullptr, 0, 1);
     HINSTANCE viewerInstance = record->viewerInstance;
+    // Panel 28 is left out: it took no reference on cursor 401, and its painter puts back the
+    // cursor it found, so its end leaves the cursor as it is.
     if (PanelWindow(viewerInstance, SHOW_PANEL) == panel || PanelWindow(viewerInstance, VIDEO_PANEL) == panel) {
         SetCursor(LoadCursor(0, IDC_ARROW));
         ReleaseCursor(CURSOR_HAND);

@@ -1,20 +1,20 @@
-// bmp_file.cpp: writes the file and information headers, the colour table and the rows.
-// Header fields follow the Windows 3.0 layout: biSize 40, one plane, no compression, 0 colours
-// used (all of the depth's), 0 important; the resolution is 0 (no physical size).
+// bmp_file.cpp: writes the headers (0 colours used: all of the depth's), the colour table and the
+// rows.
 // Elsewhere: the 16-colour choice (title_palette.cpp).
 #include "tools/title_art/bmp_file.h"
 
 #include <array>
 #include <cstdint>
 
-#include "tools/title_art/byte_sink.h"
+#include "tools/file_forms/bmp_headers.h"
+#include "tools/file_forms/byte_sink.h"
 #include "tools/title_art/title_palette.h"
 
 namespace title_art {
-namespace {
 
-constexpr std::uint32_t FILE_HEADER_BYTES = 14;
-constexpr std::uint32_t INFO_HEADER_BYTES = 40;
+using file_forms::ByteSink;
+using file_forms::WriteWholeFile;
+namespace {
 
 // For each palette entry, its place in the 4-bit colour table: the nearest of the 16.
 std::array<std::uint8_t, 256> FourBitMap() {
@@ -34,30 +34,12 @@ bool WriteBmpFile(const std::string& path, const Canvas& canvas, Depth depth) {
     const TitlePalette& p = Palette();
     const std::uint32_t bits = static_cast<std::uint32_t>(depth);
     const std::uint32_t tableEntries = 1u << bits;
-    const std::uint32_t width = static_cast<std::uint32_t>(canvas.Width());
-    const std::uint32_t height = static_cast<std::uint32_t>(canvas.Height());
-    const std::uint32_t rowBytes = (width * bits + 31) / 32 * 4;
-    const std::uint32_t bitsOffset = FILE_HEADER_BYTES + INFO_HEADER_BYTES + 4 * tableEntries;
-    const std::uint32_t imageBytes = rowBytes * height;
+    const file_forms::BmpShape shape{static_cast<std::uint32_t>(canvas.Width()),
+                                     static_cast<std::uint32_t>(canvas.Height()), bits, tableEntries, 0};
+    const std::uint32_t rowBytes = shape.RowBytes();
 
     ByteSink out;
-    out.U8('B');
-    out.U8('M');
-    out.U32(bitsOffset + imageBytes);
-    out.U32(0);  // two reserved words
-    out.U32(bitsOffset);
-
-    out.U32(INFO_HEADER_BYTES);
-    out.U32(width);
-    out.U32(height);  // positive: rows bottom-up
-    out.U16(1);       // planes
-    out.U16(bits);
-    out.U32(0);  // BI_RGB
-    out.U32(imageBytes);
-    out.U32(0);  // horizontal resolution
-    out.U32(0);  // vertical resolution
-    out.U32(0);  // colours used: all of the depth's
-    out.U32(0);  // important colours: all
+    file_forms::AppendBmpHeaders(out, shape);
 
     std::array<std::uint8_t, 256> toTable{};
     for (std::uint32_t i = 0; i < tableEntries; ++i) {
@@ -86,7 +68,7 @@ bool WriteBmpFile(const std::string& path, const Canvas& canvas, Depth depth) {
         }
         while (out.Size() - start < rowBytes) out.U8(0);
     }
-    return WriteWholeFile(path, out);
+    return WriteWholeFile(path, out.bytes);
 }
 
 }  // namespace title_art

@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "tools/title_art/byte_sink.h"
+#include "tools/file_forms/byte_sink.h"
 
 namespace title_art {
+
+using file_forms::ByteSink;
+using file_forms::WriteWholeFile;
 namespace {
 
 constexpr std::uint32_t SIZE = 32;
@@ -68,7 +71,7 @@ bool WriteCursorFile(const std::string& path, const CursorPicture& picture) {
     for (int y = SIZE - 1; y >= 0; --y) {
         for (std::uint32_t b = 0; b < ROW_BYTES; ++b) out.U8(andMask[y][b]);
     }
-    return WriteWholeFile(path, out);
+    return WriteWholeFile(path, out.bytes);
 }
 
 }  // namespace title_art

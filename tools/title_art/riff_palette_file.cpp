@@ -5,10 +5,13 @@
 
 #include <cstdint>
 
-#include "tools/title_art/byte_sink.h"
+#include "tools/file_forms/byte_sink.h"
 #include "tools/title_art/title_palette.h"
 
 namespace title_art {
+
+using file_forms::ByteSink;
+using file_forms::WriteWholeFile;
 
 bool WriteRiffPaletteFile(const std::string& path) {
     constexpr std::uint32_t ENTRIES = 256;
@@ -30,7 +33,7 @@ bool WriteRiffPaletteFile(const std::string& path) {
         out.U8(c.b);
         out.U8(0);
     }
-    return WriteWholeFile(path, out);
+    return WriteWholeFile(path, out.bytes);
 }
 
 }  // namespace title_art

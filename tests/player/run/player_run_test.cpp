@@ -1,5 +1,6 @@
 // player_run_test.cpp: whole runs of the player, as `korivan-player` makes them: the exit
-// statuses and messages of mistakes, and the demo title's tour giving the same files every time.
+// statuses and messages of mistakes, and the demo title's tour giving the same files every time
+// and showing no fault.
 #include "player/run/player_run.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,25 @@ TEST(PlayerRun, TheDemoTourGivesTheSameFilesEveryTime) {
         EXPECT_EQ(ReadFile(entry.path()), ReadFile(second.out / entry.path().filename())) << entry.path();
     }
     EXPECT_GE(shots, 3);
+}
+
+// A visitor of the demo meets no fault: nothing refused, and no box but the exit question the
+// tour asks for (no low-memory warning, no picture that could not be shown).
+TEST(PlayerRun, TheDemoTourShowsAVisitorNoFault) {
+    testsupport::TempFolder folder;
+    PlayerOptions options;
+    options.out = folder / "out";
+    RunResult run = RunWith(options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream events(ReadFile(options.out / "events.jsonl"));
+    int boxes = 0;
+    for (std::string line; std::getline(events, line);) {
+        EXPECT_EQ(line.find("\"ev\":\"error\""), std::string::npos) << line;
+        if (line.find("\"ev\":\"msgbox\"") == std::string::npos) continue;
+        ++boxes;
+        EXPECT_NE(line.find("Do you wish to exit StarVALE Demo?"), std::string::npos) << line;
+    }
+    EXPECT_EQ(boxes, 1);
 }
 
 }  // namespace

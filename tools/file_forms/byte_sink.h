@@ -1,16 +1,17 @@
-// byte_sink.h: the bytes of a file being written, little-endian as every format here wants them,
-// and writing them out whole.
+// byte_sink.h: the bytes of a file being built by the build-time painters, little-endian as every
+// form they write wants them (BMP, GIF, RIFF palettes, cursors), and writing them out whole.
 // Invariant: a file is written in one go from a complete buffer; a failed write says so and the
-// caller stops the build.
-// Elsewhere: the formats themselves (bmp_file.cpp, riff_palette_file.cpp, cursor_file.cpp).
+// caller stops.
+// Elsewhere: the BMP headers both painters write (bmp_headers.h).
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace title_art {
+namespace file_forms {
 
 struct ByteSink {
     std::vector<std::uint8_t> bytes;
@@ -24,18 +25,19 @@ struct ByteSink {
         U16(v & 0xFFFF);
         U16(v >> 16);
     }
-    void Text(const char* fourCharacters) {
-        for (int i = 0; i < 4; ++i) U8(static_cast<std::uint8_t>(fourCharacters[i]));
+    // The characters as they stand, without a terminator ("RIFF", "GIF89a").
+    void Text(std::string_view text) {
+        for (char c : text) U8(static_cast<unsigned char>(c));
     }
     std::uint32_t Size() const { return static_cast<std::uint32_t>(bytes.size()); }
 };
 
-[[nodiscard]] inline bool WriteWholeFile(const std::string& path, const ByteSink& sink) {
+[[nodiscard]] inline bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
-    bool ok = std::fwrite(sink.bytes.data(), 1, sink.bytes.size(), f) == sink.bytes.size();
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = (std::fclose(f) == 0) && ok;
     return ok;
 }
 
-}  // namespace title_art
+}  // namespace file_forms
