@@ -24,6 +24,7 @@
 #include "korivan/host/library_state.h"
 #include "korivan/pictures/bmp_renderer.h"
 #include "korivan/pictures/gif_bitmap.h"
+#include "bench/ratio_reporter.h"
 #include "platform/api/gdi.h"
 #include "platform/api/user.h"
 #include "platform/core/system.h"
@@ -224,26 +225,7 @@ void BmpLimit(benchmark::State& state, platform::DisplayMode display) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 640 * 480);
 }
 
-// Collects bytes a second per benchmark name, to print the ratios at the end, and reports as
-// the chosen format does.
-template <typename Base>
-class RatioReporter : public Base {
-public:
-    std::map<std::string, double> rates;
-    void ReportRuns(const std::vector<benchmark::BenchmarkReporter::Run>& runs) override {
-        for (const auto& run : runs) {
-            // With repetitions, the median stands for the benchmark.
-            bool aggregate = run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate;
-            if (aggregate && run.aggregate_name != "median") continue;
-            auto it = run.counters.find("bytes_per_second");
-            if (it != run.counters.end()) rates[run.run_name.str()] = it->second;
-        }
-        Base::ReportRuns(runs);
-    }
-};
-
-// On stdout after the console report; on stderr when stdout carries JSON.
-void PrintRatios(const std::map<std::string, double>& rates, std::FILE* out) {
+void PrintRatios(const bench::Rates& rates, std::FILE* out) {
     std::fprintf(out, "\nRatios (bytes per second):\n");
     for (const auto& [name, rate] : rates) {
         if (name.rfind("gif/ours/", 0) == 0) {
@@ -276,19 +258,5 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("bmp/ours/" + file).c_str(), BmpOurs, display);
         benchmark::RegisterBenchmark(("bmp/limit/" + file).c_str(), BmpLimit, display);
     }
-    bool json = false;
-    for (int i = 1; i < argc; ++i) json = json || std::string(argv[i]) == "--benchmark_format=json";
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (json) {
-        RatioReporter<benchmark::JSONReporter> reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        PrintRatios(reporter.rates, stderr);
-    } else {
-        RatioReporter<benchmark::ConsoleReporter> reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        PrintRatios(reporter.rates, stdout);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, "bytes_per_second", PrintRatios);
 }

@@ -91,7 +91,15 @@ public:
                 m_table[i] = Match(Rgb{q[2], q[1], q[0]});
             }
         }
+        std::uint32_t mask = PixelMask(format);
+        m_bytes.resize(m_table.size());
+        for (std::size_t i = 0; i < m_table.size(); ++i) m_bytes[i] = static_cast<std::uint8_t>(m_table[i] & mask);
     }
+
+    // The pixel value of each colour-table entry (bitmaps of up to 8 bits), as words and, masked
+    // to the format, as bytes.
+    const std::uint32_t* Table() const { return m_table.data(); }
+    const std::uint8_t* Bytes() const { return m_bytes.data(); }
 
     // The pixel values of columns from .. to - 1 of a stored row, into out[0 .. to - from).
     void MapRow(const BYTE* row, int from, int to, int bitCount, std::uint32_t* out) {
@@ -132,6 +140,7 @@ private:
     const DeviceContext& m_dc;
     PixelFormat m_format;
     std::vector<std::uint32_t> m_table;
+    std::vector<std::uint8_t> m_bytes;
     std::unordered_map<std::uint32_t, std::uint32_t> m_cache;
 };
 
@@ -170,8 +179,17 @@ int DrawDib(GdiState& gdi, DeviceContext& dc, int xDest, int yDest, int width, i
             long long from = std::max<long long>(firstCol, static_cast<long long>(part.left) - tx + xSrc);
             long long to = std::min<long long>(endCol, static_cast<long long>(part.right) - tx + xSrc);
             if (from >= to) continue;
-            mapper.MapRow(row, static_cast<int>(from), static_cast<int>(to), dib->bitCount, span.data());
-            target->StoreRow(tx + static_cast<int>(from - xSrc), y, span.data(), static_cast<int>(to - from));
+            int x = tx + static_cast<int>(from - xSrc);
+            int count = static_cast<int>(to - from);
+            // The common depths go straight into the surface; the others through a row of values.
+            if (dib->bitCount == 8) {
+                target->StoreIndexedRow(x, y, row + from, count, mapper.Table(), mapper.Bytes());
+            } else if (dib->bitCount == 24 && target->Format() == PixelFormat::Rgb24) {
+                target->StoreBgrRow(x, y, row + 3 * from, count);
+            } else {
+                mapper.MapRow(row, static_cast<int>(from), static_cast<int>(to), dib->bitCount, span.data());
+                target->StoreRow(x, y, span.data(), count);
+            }
         }
     }
     long long given = givenEnd - start;

@@ -65,15 +65,49 @@ void Surface::Set(int x, int y, std::uint32_t value) {
     }
 }
 
-void Surface::StoreRow(int x, int y, const std::uint32_t* values, int count) {
-    if (y < 0 || y >= m_height) return;
+bool Surface::ClipRow(int x, int y, int count, std::size_t& at, std::size_t& n, std::size_t& skip) const {
+    if (y < 0 || y >= m_height) return false;
     int from = std::max(x, 0);
     int to = static_cast<int>(std::min<long long>(static_cast<long long>(x) + count, m_width));
-    if (from >= to) return;
+    if (from >= to) return false;
+    at = static_cast<std::size_t>(y) * m_width + from;
+    n = static_cast<std::size_t>(to - from);
+    skip = static_cast<std::size_t>(from - x);
+    return true;
+}
+
+void Surface::StoreIndexedRow(int x, int y, const std::uint8_t* indices, int count, const std::uint32_t* words,
+                              const std::uint8_t* bytes) {
+    std::size_t at = 0, n = 0, skip = 0;
+    if (!ClipRow(x, y, count, at, n, skip)) return;
+    const std::uint8_t* __restrict in = indices + skip;
+    ++m_changes;
+    if (m_format == PixelFormat::Rgb24) {
+        const std::uint32_t mask = PixelMask(m_format);
+        std::uint32_t* __restrict out = m_rgb.data() + at;
+        for (std::size_t i = 0; i < n; ++i) out[i] = words[in[i]] & mask;
+        return;
+    }
+    std::uint8_t* __restrict out = m_index.data() + at;
+    for (std::size_t i = 0; i < n; ++i) out[i] = bytes[in[i]];
+}
+
+void Surface::StoreBgrRow(int x, int y, const std::uint8_t* bgr, int count) {
+    std::size_t at = 0, n = 0, skip = 0;
+    if (m_format != PixelFormat::Rgb24 || !ClipRow(x, y, count, at, n, skip)) return;
+    const std::uint8_t* __restrict in = bgr + 3 * skip;
+    std::uint32_t* __restrict out = m_rgb.data() + at;
+    ++m_changes;
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = static_cast<std::uint32_t>(in[3 * i + 2]) << 16 | static_cast<std::uint32_t>(in[3 * i + 1]) << 8 |
+                 in[3 * i];
+}
+
+void Surface::StoreRow(int x, int y, const std::uint32_t* values, int count) {
+    std::size_t at = 0, n = 0, skip = 0;
+    if (!ClipRow(x, y, count, at, n, skip)) return;
     const std::uint32_t mask = PixelMask(m_format);
-    const std::uint32_t* in = values + (from - x);
-    std::size_t at = static_cast<std::size_t>(y) * m_width + from;
-    std::size_t n = static_cast<std::size_t>(to - from);
+    const std::uint32_t* in = values + skip;
     ++m_changes;
     if (m_format == PixelFormat::Rgb24) {
         std::uint32_t* out = m_rgb.data() + at;

@@ -34,12 +34,22 @@ public:
     void Set(int x, int y, std::uint32_t value);
     // Sets count pixels of row y from x on, as that many Set calls would (one change, not count).
     void StoreRow(int x, int y, const std::uint32_t* values, int count);
+    // The same with the value of indices[i] for pixel i (a row of an 8-bit bitmap through its
+    // colour table), in one pass: `words` are the values for Rgb24, `bytes` (already masked) for
+    // the indexed formats.
+    void StoreIndexedRow(int x, int y, const std::uint8_t* indices, int count, const std::uint32_t* words,
+                         const std::uint8_t* bytes);
+    // The same from blue, green, red triples; Rgb24 only (other formats change nothing).
+    void StoreBgrRow(int x, int y, const std::uint8_t* bgr, int count);
     // Fills [left, right) x [top, bottom), clipped to the surface.
     void Fill(int left, int top, int right, int bottom, std::uint32_t value);
     std::uint64_t Changes() const { return m_changes; }
 
 private:
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    // The part of count pixels of row y from x on that lies on the surface: its first pixel,
+    // how many, and where in the given values it begins; false when none does.
+    bool ClipRow(int x, int y, int count, std::size_t& at, std::size_t& n, std::size_t& skip) const;
 
     PixelFormat m_format;
     int m_width;

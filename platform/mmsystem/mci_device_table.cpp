@@ -11,8 +11,17 @@ namespace platform::mmsystem {
 MciDeviceTable::~MciDeviceTable() {
     for (auto& [id, device] : m_devices) {
         if (device->endAlarm != 0) m_system.Alarms().Cancel(device->endAlarm);
+        if (device->frameAlarm != 0) m_system.Alarms().Cancel(device->frameAlarm);
         if (device->stream != 0) m_mm.Audio().Stop(device->stream);
     }
+}
+
+MciDevice* MciDeviceTable::FindByWindow(HWND window) const {
+    if (window == 0) return nullptr;
+    for (const auto& [id, device] : m_devices) {
+        if (device->ownWindow == window || device->fullScreenWindow == window) return device.get();
+    }
+    return nullptr;
 }
 
 MCIDEVICEID MciDeviceTable::Add(std::unique_ptr<MciDevice> device) {

@@ -30,6 +30,8 @@ public:
     MCIDEVICEID Add(std::unique_ptr<MciDevice> device);
     MciDevice* Find(MCIDEVICEID id) const;
     MciDevice* FindByName(std::string_view name) const;
+    // The video device that owns the window (its own or its full-screen window), or nullptr.
+    MciDevice* FindByWindow(HWND window) const;
     std::unique_ptr<MciDevice> Remove(MCIDEVICEID id);
     std::size_t OpenCount() const { return m_devices.size(); }
 

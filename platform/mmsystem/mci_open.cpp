@@ -8,6 +8,8 @@
 #include "platform/mmsystem/mci_playback.h"
 #include "platform/mmsystem/mmio.h"
 #include "platform/mmsystem/mmsystem_state.h"
+#include "platform/mmsystem/video_display.h"
+#include "platform/mmsystem/video_media.h"
 #include "platform/mmsystem/wave_out.h"
 
 namespace platform::mmsystem {
@@ -63,22 +65,10 @@ MCIERROR LoadMedia(MciDevice& device) {
             device.lengthMs = device.sound.LengthMs();
             break;
         }
-        case MciType::AviVideo: {
-            AviLoad load = LoadAviHeader("MCI_OPEN", device.element);
-            if (load.error != AviError::None) return MciErrorForAvi(load.error);
-            device.video = load.header;
-            device.lengthMs = device.video.LengthMs();
+        case MciType::AviVideo:
+        case MciType::Mpeg:
+            if (MCIERROR error = LoadVideoMedia(device); error != 0) return error;
             break;
-        }
-        case MciType::Mpeg: {
-            // This machine has no MPEG decoder to learn a length from: the element must exist,
-            // and it plays for no time.
-            OpenedDosFile opened = Mm().Mmio().OpenDosFile("MCI_OPEN", device.element);
-            if (opened.file == HFILE_ERROR) return MCIERR_FILE_NOT_FOUND;
-            _lclose(opened.file);
-            device.lengthMs = 0;
-            break;
-        }
     }
     device.hasMedia = true;
     return 0;
@@ -89,6 +79,7 @@ void CloseDevice(MCIDEVICEID id) {
     if (!device) return;
     HaltRun(*device);
     SettleNotify(*device, MCI_NOTIFY_ABORTED);
+    ReleaseVideoMedia(*device);
 }
 
 }  // namespace
@@ -128,6 +119,7 @@ MCIERROR MciOpen(MciCall& call) {
 
     MCIDEVICEID id = Mm().Mci().Add(std::move(device));
     if (id == 0) return MCIERR_OUT_OF_MEMORY;
+    if (MciDevice* added = Mm().Mci().Find(id); added->frames) CreateDriverWindow(*added);
     call.Param<MCI_OPEN_PARMS>()->wDeviceID = id;
     call.loggedDevice = id;
     return 0;

@@ -4,11 +4,12 @@
 #include <cassert>
 #include <vector>
 
-#include "platform/api/user_messages.h"
+#include "platform/api/user.h"
 #include "platform/core/system.h"
 #include "platform/mmsystem/blocking_wait.h"
 #include "platform/mmsystem/mci_device_table.h"
 #include "platform/mmsystem/mmsystem_state.h"
+#include "platform/mmsystem/video_display.h"
 
 namespace platform::mmsystem {
 
@@ -50,6 +51,10 @@ void OnRunEnd(MCIDEVICEID id) {
     device->span.Finish();
     if (device->stream != 0) Mm().Audio().Stop(device->stream);
     device->stream = 0;
+    if (device->frames) {
+        ShowFrameNow(*device);
+        LeaveFullScreen(*device);
+    }
     SettleNotify(*device, MCI_NOTIFY_SUCCESSFUL);
 }
 
@@ -81,6 +86,27 @@ PcmClip ClipOf(const MciDevice& device, std::uint64_t fromMs, std::uint64_t toMs
     clip.length = static_cast<std::size_t>((last - first) * sound.format.blockAlign);
     clip.durationMs = toMs - fromMs;
     return clip;
+}
+
+bool StartSound(MciDevice& device, std::uint64_t fromMs, std::uint64_t toMs) {
+    if (!device.sound.samples || !device.IsAudible() || toMs <= fromMs) return true;
+    StreamId stream = Mm().NextStreamId();
+    if (!Mm().Audio().Start(stream, ClipOf(device, fromMs, toMs))) {
+        Sys().Log().Error("MCI: the audio output refused " + device.sound.dosPath);
+        return false;
+    }
+    device.stream = stream;
+    return true;
+}
+
+void StartFrames(MciDevice& device) {
+    if (!device.frames) return;
+    if (device.videoMode == VideoMode::FullScreen || FrameWindow(device) == 0) {
+        EnterFullScreen(device);
+    } else if (FrameWindow(device) == device.ownWindow) {
+        ShowWindow(device.ownWindow, SW_SHOWNA);
+    }
+    ShowFrameNow(device);
 }
 
 }  // namespace
@@ -125,18 +151,26 @@ void SettleNotify(MciDevice& device, WPARAM status) {
 
 bool StartRun(MciDevice& device, std::uint64_t fromMs, std::uint64_t toMs) {
     HaltRun(device);
-    bool audible = device.type == MciType::WaveAudio && device.IsAudible() && toMs > fromMs;
-    if (audible) {
-        StreamId stream = Mm().NextStreamId();
-        if (!Mm().Audio().Start(stream, ClipOf(device, fromMs, toMs))) {
-            Sys().Log().Error("MCI: the audio output refused " + device.sound.dosPath);
-            return false;
-        }
-        device.stream = stream;
-    }
+    if (!StartSound(device, fromMs, toMs)) return false;
     device.span.Play(fromMs, toMs, Sys().GetClock().NowMs());
     ArmEnd(device);
+    StartFrames(device);
     return true;
+}
+
+bool SwitchSound(MciDevice& device) {
+    if (device.stream != 0 && !device.IsAudible()) {
+        Mm().Audio().Stop(device.stream);
+        device.stream = 0;
+        return true;
+    }
+    if (device.stream != 0 || !device.span.IsPlaying()) return true;
+    return StartSound(device, device.span.Position(Sys().GetClock().NowMs()), device.span.End());
+}
+
+void StopRunAtTheUsersRequest(MciDevice& device) {
+    HaltRun(device);
+    SettleNotify(device, MCI_NOTIFY_ABORTED);
 }
 
 void HaltRun(MciDevice& device) {
@@ -144,6 +178,8 @@ void HaltRun(MciDevice& device) {
     if (device.stream != 0) Mm().Audio().Stop(device.stream);
     device.stream = 0;
     if (device.span.GetState() != PlaySpan::State::Stopped) device.span.Stop(Sys().GetClock().NowMs());
+    HoldFrames(device);
+    LeaveFullScreen(device);
 }
 
 void PauseRun(MciDevice& device) {
@@ -151,6 +187,7 @@ void PauseRun(MciDevice& device) {
     DisarmEnd(device);
     device.span.Pause(Sys().GetClock().NowMs());
     if (device.stream != 0) Mm().Audio().Pause(device.stream);
+    HoldFrames(device);
 }
 
 void ResumeRun(MciDevice& device) {
@@ -158,6 +195,7 @@ void ResumeRun(MciDevice& device) {
     device.span.Resume(Sys().GetClock().NowMs());
     if (device.stream != 0) Mm().Audio().Resume(device.stream);
     ArmEnd(device);
+    ShowFrameNow(device);
 }
 
 void WaitForRunEnd(MCIDEVICEID id) {

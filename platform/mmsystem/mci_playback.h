@@ -36,9 +36,16 @@ void RequestNotify(MciDevice& device, HWND window);
 // Settles what the device owes (if anything) with status.
 void SettleNotify(MciDevice& device, WPARAM status);
 
-// Plays the timeline from fromMs to toMs (within the media), replacing any run. False when the
-// audio output refuses the sound; the device is then stopped where it was.
+// Plays the timeline from fromMs to toMs (within the media), replacing any run; a video shows its
+// frames as it goes (full screen when its mode says so, or when it has no window to play in).
+// False when the audio output refuses the sound; the device is then stopped where it was.
 bool StartRun(MciDevice& device, std::uint64_t fromMs, std::uint64_t toMs);
+// Starts or stops the sound of a playing run as the device's audio switches now say, from where
+// the run is. False when the output refuses the sound.
+bool SwitchSound(MciDevice& device);
+// The person stopped a full-screen run (a click on it): stopped where it was, its notification
+// aborted.
+void StopRunAtTheUsersRequest(MciDevice& device);
 // Stops a run (playing or paused) at the position reached; nothing is notified.
 void HaltRun(MciDevice& device);
 void PauseRun(MciDevice& device);

@@ -4,6 +4,7 @@
 #include "platform/mmsystem/mci_commands.h"
 #include "platform/mmsystem/mci_playback.h"
 #include "platform/mmsystem/mmsystem_state.h"
+#include "platform/mmsystem/video_display.h"
 
 namespace platform::mmsystem {
 
@@ -32,7 +33,7 @@ MCIERROR StatusItem(const MciDevice& device, const MciCall& call, DWORD item, DW
         case MCI_STATUS_CURRENT_TRACK: value = 1; return 0;
         case MCI_ANIM_STATUS_HPAL:
             if (!IsVideoType(device.type)) return MCIERR_UNSUPPORTED_FUNCTION;
-            value = 0;  // no frame has been decoded, so the video has no palette to show
+            value = device.palette;  // 0 for a true-colour video
             return 0;
         case MCI_ANIM_STATUS_HWND:
             if (!IsVideoType(device.type)) return MCIERR_UNSUPPORTED_FUNCTION;
@@ -73,20 +74,14 @@ MCIERROR SetAudio(MciDevice& device, const MciCall& call, DWORD channel) {
     if (MCIERROR error = TakeSwitch(call, on); error != 0) return error;
     if (channel != MCI_SET_AUDIO_ALL && channel != MCI_SET_AUDIO_LEFT && channel != MCI_SET_AUDIO_RIGHT)
         return MCIERR_OUTOFRANGE;
-    bool wasAudible = device.IsAudible();
     if (channel != MCI_SET_AUDIO_RIGHT) device.audioLeft = on;
     if (channel != MCI_SET_AUDIO_LEFT) device.audioRight = on;
     // A playing sound is heard (or silenced) from where it is; a paused one from its next run.
-    if (wasAudible != device.IsAudible() && device.span.IsPlaying()) {
-        std::uint64_t nowMs = Sys().GetClock().NowMs();
+    if (!SwitchSound(device)) {
         // The run has lost its sound: the device failed while it played.
-        if (!StartRun(device, device.span.Position(nowMs), device.span.End())) {
-            SettleNotify(device, MCI_NOTIFY_FAILURE);
-            return MCIERR_HARDWARE;
-        }
-    } else if (!device.IsAudible() && device.stream != 0) {
-        Mm().Audio().Stop(device.stream);
-        device.stream = 0;
+        HaltRun(device);
+        SettleNotify(device, MCI_NOTIFY_FAILURE);
+        return MCIERR_HARDWARE;
     }
     return 0;
 }
@@ -166,7 +161,10 @@ MCIERROR MciWindow(MciDevice& device, MciCall& call) {
     if (!call.Has(SETTINGS)) return MCIERR_MISSING_PARAMETER;
     if (call.param == 0) return MCIERR_NULL_PARAMETER_BLOCK;
     const auto& parms = *call.Param<MCI_ANIM_WINDOW_PARMS>();
-    if (call.Has(MCI_ANIM_WINDOW_HWND)) device.displayWindow = parms.hWnd;
+    if (call.Has(MCI_ANIM_WINDOW_HWND)) {
+        device.displayWindow = parms.hWnd;
+        RedrawFrame(device);
+    }
     if (call.Has(MCI_ANIM_WINDOW_STATE)) device.showCommand = parms.nCmdShow;
     return 0;
 }

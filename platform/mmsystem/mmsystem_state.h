@@ -1,5 +1,6 @@
 // mmsystem_state.h: the state of MMSYSTEM on one booted machine, one member a concept: the wave
-// devices, the audio output, the sndPlaySound player, the open MCI devices and the mmio files.
+// devices, the audio output, the video decoder, the sndPlaySound player, the open MCI devices and
+// the mmio files.
 // Created last of the services and destroyed first; members are destroyed in reverse order, so
 // whatever plays stops on an audio output that still exists, and open files close while KERNEL
 // still runs.
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "platform/mmsystem/audio_output.h"
+#include "platform/mmsystem/video_decoder.h"
 
 namespace platform {
 class System;
@@ -37,6 +39,9 @@ public:
     void SetAudio(std::unique_ptr<AudioOutput> output);
     HeadlessAudioSink* Headless() { return m_headless; }
     StreamId NextStreamId() { return m_nextStream++; }
+    VideoDecoder& Video() { return *m_video; }
+    // Replaces the video decoder; null installs FFmpeg's. Devices already open keep their streams.
+    void SetVideo(std::unique_ptr<VideoDecoder> decoder);
 
     MmioFiles& Mmio() { return *m_mmio; }
     SoundPlayer& Sound() { return *m_sound; }
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<AudioOutput> m_audio;
     HeadlessAudioSink* m_headless = nullptr;  // m_audio when it is the headless sink
     StreamId m_nextStream = 1;
+    std::unique_ptr<VideoDecoder> m_video;
     std::unique_ptr<MmioFiles> m_mmio;
     std::unique_ptr<SoundPlayer> m_sound;
     std::unique_ptr<MciDeviceTable> m_mci;

@@ -6,9 +6,11 @@
 
 #include <cstring>
 
+#include "platform/api/gdi.h"
 #include "platform/api/mmsystem_mci.h"
 #include "tests/platform/mmsystem/media_builder.h"
 #include "tests/platform/mmsystem/mm_fixture.h"
+#include "tests/support/log_lines.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ class MciCommands : public ::testing::Test {
 protected:
     MciCommands() {
         mm.Write("SND\\CHIME.WAV", WaveFile(1500));
-        mm.Write("VID\\CLIP.AVI", AviFile({320, 200, 45, 66667}));
+        mm.Write("VID\\CLIP.AVI", PlayableAviFile({320, 200, 45, 66667}));
         mm.Write("VID\\CLIP.MPG", "an MPEG stream");
     }
     MmMachine mm{{REAL_CARD, true, true}};
@@ -77,12 +79,10 @@ TEST_F(MciCommands, TheVideoProbeOpensAndClosesEachTypeByName) {
     EXPECT_NE(mpeg, 0u);
     EXPECT_EQ(Close(avi), 0u);
     EXPECT_EQ(Close(mpeg), 0u);
-    // An MPEG file opens too; without a decoder it plays for no time.
+    // A file that is no MPEG stream is refused, and says why.
     MCIDEVICEID clip = 0;
-    ASSERT_EQ(OpenElement("MCIMPEG", "C:\\VID\\CLIP.MPG", clip), 0u);
-    DWORD length = 99;
-    EXPECT_EQ(Query(clip, MCI_STATUS, MCI_STATUS_LENGTH, length), 0u);
-    EXPECT_EQ(length, 0u);
+    EXPECT_EQ(OpenElement("MCIMPEG", "C:\\VID\\CLIP.MPG", clip), MCIERR_INVALID_FILE);
+    EXPECT_FALSE(testsupport::LogLinesSince(0, "CLIP.MPG is refused").empty());
 }
 
 TEST(MciMachine, VideoTypesOpenOrFailAsTheMachineSays) {
@@ -205,7 +205,11 @@ TEST_F(MciCommands, AVideoOpensInAChildWindowOfItsParentAndReportsItsFrame) {
 
     DWORD palette = 99, mode = 0;
     EXPECT_EQ(Query(id, MCI_STATUS, MCI_ANIM_STATUS_HPAL, palette), 0u);
-    EXPECT_EQ(palette, 0u);  // no frame has been shown, so there is no palette yet
+    // An 8-bit video answers a palette of its own colours.
+    PALETTEENTRY colours[2]{};
+    ASSERT_EQ(GetPaletteEntries(static_cast<HPALETTE>(palette), 0, 2, colours), 2u);
+    EXPECT_EQ(RGB(colours[0].peRed, colours[0].peGreen, colours[0].peBlue), RGB(0x20, 0x50, 0xC0));
+    EXPECT_EQ(RGB(colours[1].peRed, colours[1].peGreen, colours[1].peBlue), RGB(0xE0, 0xC0, 0x40));
     EXPECT_EQ(Query(id, MCI_STATUS, MCI_STATUS_MODE, mode), 0u);
     EXPECT_EQ(mode, MCI_MODE_STOP);
 

@@ -19,7 +19,7 @@ class MciNotify : public ::testing::Test {
 protected:
     MciNotify() {
         mm.Write("SND\\CHIME.WAV", WaveFile(1500, MONO22));
-        mm.Write("VID\\CLIP.AVI", AviFile({160, 120, 30, 50000}));  // 1.5 s
+        mm.Write("VID\\CLIP.AVI", PlayableAviFile({160, 120, 30, 50000}));  // 1.5 s
         panel = mm.NotifyWindow();
     }
 

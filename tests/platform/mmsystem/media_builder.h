@@ -1,5 +1,6 @@
 // media_builder.h: small RIFF files built in the test, field by field: WAVE sounds (PCM or not,
-// whole or damaged) and AVI files with a main header and a video stream header.
+// whole or damaged), AVI files with a main header and a video stream header, and playable AVI
+// files whose frames are uncompressed 8-bit pictures of two colours.
 #pragma once
 
 #include <cstdint>
@@ -82,6 +83,33 @@ inline std::string VideoStreamHeader(const AviShape& s) {
 inline std::string AviFile(const AviShape& s = {}) {
     std::string header = List("hdrl", Chunk("avih", AviMainHeader(s)) + List("strl", Chunk("strh", VideoStreamHeader(s))));
     return Riff("AVI ", header + List("movi", ""));
+}
+
+// The colours of a playable AVI file's frames: frame i is filled with the first when i is even,
+// the second when it is odd.
+constexpr std::uint32_t PLAYABLE_EVEN_RGB = 0x2050C0;  // 0xRRGGBB
+constexpr std::uint32_t PLAYABLE_ODD_RGB = 0xE0C040;
+
+// A BITMAPINFOHEADER of an uncompressed 8-bit frame and its two-entry colour table.
+inline std::string PlayableFrameFormat(const AviShape& s) {
+    auto quad = [](std::uint32_t rgb) { return std::string{char(rgb & 0xFF), char((rgb >> 8) & 0xFF), char(rgb >> 16), 0}; };
+    return U32(40) + U32(s.width) + U32(s.height) + U16(1) + U16(8) + U32(0) + U32(0) + U32(0) + U32(0) + U32(2) +
+           U32(0) + quad(PLAYABLE_EVEN_RGB) + quad(PLAYABLE_ODD_RGB);
+}
+
+inline std::string PlayableAviFile(const AviShape& s = {}) {
+    std::string header = List("hdrl", Chunk("avih", AviMainHeader(s)) +
+                                          List("strl", Chunk("strh", VideoStreamHeader(s)) +
+                                                           Chunk("strf", PlayableFrameFormat(s))));
+    std::size_t rowBytes = (s.width + 3) / 4 * 4;
+    std::string frames;
+    std::string index;
+    for (std::uint32_t i = 0; i < s.frames; ++i) {
+        index += std::string("00db") + U32(0x10) + U32(static_cast<std::uint32_t>(4 + frames.size())) +
+                 U32(static_cast<std::uint32_t>(rowBytes * s.height));
+        frames += Chunk("00db", std::string(rowBytes * s.height, static_cast<char>(i % 2)));
+    }
+    return Riff("AVI ", header + List("movi", frames) + Chunk("idx1", index));
 }
 
 }  // namespace testsupport

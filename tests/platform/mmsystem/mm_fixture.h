@@ -37,6 +37,7 @@ struct MmSettings {
     std::vector<std::string> waveDevices = REAL_CARD;
     bool aviVideo = true;
     bool mpegVideo = false;
+    platform::DisplayMode display = platform::DisplayMode::Palette256;
 };
 
 class MmMachine {
@@ -50,6 +51,7 @@ public:
         config.waveDevices = std::move(settings.waveDevices);
         config.aviVideo = settings.aviVideo;
         config.mpegVideo = settings.mpegVideo;
+        config.display = settings.display;
         machine = std::make_unique<platform::Machine>(config);
         Received().clear();
     }

@@ -1,0 +1,213 @@
+// frame_painter.cpp: a frame whose rows already are a DIB's (an 8-bit or a blue-green-red frame,
+// four-byte rows) is drawn from the decoder's own pixels; other frames, and zoomed ones, are turned
+// into DIB rows first, into a buffer the painter keeps. A true-colour frame on the palette display
+// is mapped to system slots here and drawn with DIB_PAL_COLORS through a palette whose entries
+// name those slots (PC_EXPLICIT), since a DIB's RGB colours would only find the colours of the
+// palette selected into the context.
+#include "platform/mmsystem/frame_painter.h"
+
+#include <cstring>
+#include <span>
+
+#include "platform/api/gdi.h"
+#include "platform/gdi/gdi_state.h"
+#include "platform/gdi/palette_manager.h"
+
+namespace platform::mmsystem {
+
+namespace {
+
+constexpr int TABLE_COLOURS = 256;
+constexpr std::size_t FIVE_BIT_COLOURS = 32768;
+constexpr std::uint16_t UNKNOWN_SLOT = 0xFFFF;
+
+struct FrameBitmapInfo {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[TABLE_COLOURS];
+};
+
+std::size_t PaddedRow(std::size_t bytes) { return (bytes + 3) & ~static_cast<std::size_t>(3); }
+
+// The 15-bit key of a true-colour pixel: red in bits 10-14, green 5-9, blue 0-4.
+constexpr auto KEY_OF_RGB555 = [](const std::uint8_t* p) {
+    return (static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8) & 0x7FFF;
+};
+constexpr auto KEY_OF_BGR = [](const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[2] >> 3) << 10 | static_cast<std::uint32_t>(p[1] >> 3) << 5 | (p[0] >> 3);
+};
+constexpr auto KEY_OF_RGB = [](const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0] >> 3) << 10 | static_cast<std::uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3);
+};
+
+void ToBgr(FrameFormat format, const std::uint8_t* from, std::uint8_t* to, std::uint32_t width) {
+    static const auto WIDE = [] {
+        std::array<std::uint8_t, 32> wide{};
+        for (std::uint32_t v = 0; v < 32; ++v) wide[v] = static_cast<std::uint8_t>((v << 3) | (v >> 2));
+        return wide;
+    }();
+    switch (format) {
+        case FrameFormat::Bgr24: std::memcpy(to, from, static_cast<std::size_t>(width) * 3); return;
+        case FrameFormat::Rgb24:
+            for (std::uint32_t x = 0; x < width; ++x, from += 3, to += 3) {
+                to[0] = from[2];
+                to[1] = from[1];
+                to[2] = from[0];
+            }
+            return;
+        case FrameFormat::Rgb555:
+            for (std::uint32_t x = 0; x < width; ++x, from += 2, to += 3) {
+                std::uint32_t v = static_cast<std::uint32_t>(from[0]) | static_cast<std::uint32_t>(from[1]) << 8;
+                to[0] = WIDE[v & 31];
+                to[1] = WIDE[(v >> 5) & 31];
+                to[2] = WIDE[(v >> 10) & 31];
+            }
+            return;
+        case FrameFormat::Indexed8: std::memcpy(to, from, width); return;
+    }
+}
+
+FrameBitmapInfo InfoFor(const VideoFrame& frame, int zoom, WORD bits, LONG height) {
+    FrameBitmapInfo info{};
+    info.header.biSize = sizeof(BITMAPINFOHEADER);
+    info.header.biWidth = static_cast<LONG>(frame.width * zoom);
+    info.header.biHeight = height;
+    info.header.biPlanes = 1;
+    info.header.biBitCount = bits;
+    info.header.biCompression = BI_RGB;
+    info.header.biClrUsed = bits == 8 ? TABLE_COLOURS : 0;
+    return info;
+}
+
+void Draw(HDC dc, const FrameBitmapInfo& info, const std::uint8_t* rows, int x, int y, UINT usage) {
+    int width = info.header.biWidth;
+    int height = info.header.biHeight < 0 ? -info.header.biHeight : info.header.biHeight;
+    SetDIBitsToDevice(dc, x, y, width, height, 0, 0, 0, static_cast<UINT>(height), rows,
+                      reinterpret_cast<const BITMAPINFO*>(&info), usage);
+}
+
+// A palette of 256 entries, each from `entry(i)`.
+template <typename Entry>
+HPALETTE CreatePaletteOf(Entry entry) {
+    struct {
+        LOGPALETTE head;
+        PALETTEENTRY more[TABLE_COLOURS - 1];
+    } entries{};
+    entries.head.palVersion = 0x300;
+    entries.head.palNumEntries = TABLE_COLOURS;
+    for (int i = 0; i < TABLE_COLOURS; ++i) (i == 0 ? entries.head.palPalEntry[0] : entries.more[i - 1]) = entry(i);
+    return CreatePalette(&entries.head);
+}
+
+}  // namespace
+
+HPALETTE CreateFramePalette(const VideoFrame& frame) {
+    return CreatePaletteOf([&frame](int i) {
+        const RGBQUAD& c = frame.colours[static_cast<std::size_t>(i)];
+        return PALETTEENTRY{c.rgbRed, c.rgbGreen, c.rgbBlue, 0};
+    });
+}
+
+FramePainter::~FramePainter() {
+    if (m_slotPalette != 0) DeleteObject(m_slotPalette);
+}
+
+template <typename Convert>
+const std::uint8_t* FramePainter::DibRows(const VideoFrame& frame, int zoom, int bits, bool reuse, LONG& height,
+                                          Convert convert) {
+    std::size_t pixelBytes = static_cast<std::size_t>(bits / 8);
+    std::size_t rowBytes = PaddedRow(frame.width * zoom * pixelBytes);
+    auto frameHeight = static_cast<LONG>(frame.height);
+    if (reuse && zoom == 1) {
+        if (frame.stride == static_cast<std::ptrdiff_t>(rowBytes)) {
+            height = -frameHeight;  // top-down, as the frame is
+            return frame.top;
+        }
+        if (frame.stride == -static_cast<std::ptrdiff_t>(rowBytes)) {
+            height = frameHeight;  // bottom-up: its lowest row comes first in memory
+            return frame.Row(frame.height - 1);
+        }
+    }
+    m_rows.resize(rowBytes * frame.height * zoom);
+    for (std::uint32_t y = 0; y < frame.height; ++y) {
+        std::uint8_t* to = m_rows.data() + static_cast<std::size_t>(y) * zoom * rowBytes;
+        convert(frame.Row(y), to);
+        if (zoom == 2) {
+            for (std::size_t x = frame.width; x-- > 0;) {
+                std::memcpy(to + (2 * x + 1) * pixelBytes, to + x * pixelBytes, pixelBytes);
+                std::memcpy(to + 2 * x * pixelBytes, to + x * pixelBytes, pixelBytes);
+            }
+            std::memcpy(to + rowBytes, to, rowBytes);
+        }
+    }
+    height = -static_cast<LONG>(frame.height * zoom);
+    return m_rows.data();
+}
+
+void FramePainter::Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int x, int y, int zoom) {
+    if (frame.width == 0 || frame.height == 0 || frame.top == nullptr || (zoom != 1 && zoom != 2)) return;
+    bool paletteDisplay = (GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE) != 0;
+    LONG height = 0;
+    if (frame.Palettised()) {
+        auto copy = [&frame](const std::uint8_t* from, std::uint8_t* to) { std::memcpy(to, from, frame.width); };
+        const std::uint8_t* rows = DibRows(frame, zoom, 8, true, height, copy);
+        FrameBitmapInfo info = InfoFor(frame, zoom, 8, height);
+        std::memcpy(info.colours, frame.colours.data(), sizeof info.colours);
+        HPALETTE previous = paletteDisplay && palette != 0 ? SelectPalette(dc, palette, TRUE) : 0;
+        Draw(dc, info, rows, x, y, DIB_RGB_COLORS);
+        if (previous != 0) SelectPalette(dc, previous, TRUE);
+        return;
+    }
+    if (!paletteDisplay) {
+        bool bgr = frame.format == FrameFormat::Bgr24;
+        auto convert = [&frame](const std::uint8_t* from, std::uint8_t* to) { ToBgr(frame.format, from, to, frame.width); };
+        const std::uint8_t* rows = DibRows(frame, zoom, 24, bgr, height, convert);
+        Draw(dc, InfoFor(frame, zoom, 24, height), rows, x, y, DIB_RGB_COLORS);
+        return;
+    }
+    std::uint16_t* slots = SlotsFor(gdi::Gdi().Palettes().SystemPalette());
+    if (m_slotPalette == 0) {
+        m_slotPalette = CreatePaletteOf([](int i) { return PALETTEENTRY{static_cast<BYTE>(i), 0, 0, PC_EXPLICIT}; });
+        if (m_slotPalette == 0) return;
+    }
+    // One loop for each format, so that no pixel asks which it is; each colour's nearest slot is
+    // found the first time the colour is met.
+    auto mapRow = [&](auto keyOf, std::size_t pixelBytes) {
+        return [&, keyOf, pixelBytes](const std::uint8_t* from, std::uint8_t* to) {
+            for (std::uint32_t column = 0; column < frame.width; ++column, from += pixelBytes) {
+                std::uint32_t key = keyOf(from);
+                std::uint16_t slot = slots[key];
+                to[column] = slot != UNKNOWN_SLOT ? static_cast<std::uint8_t>(slot) : NearestSlot(key);
+            }
+        };
+    };
+    const std::uint8_t* rows = nullptr;
+    switch (frame.format) {
+        case FrameFormat::Rgb555: rows = DibRows(frame, zoom, 8, false, height, mapRow(KEY_OF_RGB555, 2)); break;
+        case FrameFormat::Bgr24: rows = DibRows(frame, zoom, 8, false, height, mapRow(KEY_OF_BGR, 3)); break;
+        default: rows = DibRows(frame, zoom, 8, false, height, mapRow(KEY_OF_RGB, 3)); break;
+    }
+    FrameBitmapInfo info = InfoFor(frame, zoom, 8, height);
+    auto* indices = reinterpret_cast<WORD*>(info.colours);  // DIB_PAL_COLORS: a table of 16-bit indices
+    for (int i = 0; i < TABLE_COLOURS; ++i) indices[i] = static_cast<WORD>(i);
+    HPALETTE previous = SelectPalette(dc, m_slotPalette, TRUE);
+    Draw(dc, info, rows, x, y, DIB_PAL_COLORS);
+    SelectPalette(dc, previous, TRUE);
+}
+
+std::uint16_t* FramePainter::SlotsFor(const std::array<gdi::Rgb, 256>& system) {
+    if (m_slots.empty() || system != m_system) {
+        m_system = system;
+        m_slots.assign(FIVE_BIT_COLOURS, UNKNOWN_SLOT);
+    }
+    return m_slots.data();
+}
+
+std::uint8_t FramePainter::NearestSlot(std::uint32_t key) {
+    auto widen = [](std::uint32_t v) { return static_cast<std::uint8_t>((v << 3) | (v >> 2)); };
+    gdi::Rgb colour{widen(key >> 10), widen((key >> 5) & 31), widen(key & 31)};
+    auto slot = static_cast<std::uint16_t>(gdi::NearestIndex(std::span<const gdi::Rgb>(m_system), colour));
+    m_slots[key] = slot;
+    return static_cast<std::uint8_t>(slot);
+}
+
+}  // namespace platform::mmsystem

@@ -1,0 +1,52 @@
+// frame_painter.h: a decoded video frame put on a device context as the display hardware of the
+// time showed it. On the 256-colour palette display a palettised frame is drawn through the
+// video's own palette, selected as a background palette (its indices show in the system slots
+// that whoever realised it gave them); a true-colour frame takes the nearest colour of the system
+// palette, through a table of 32768 colours filled as colours are met and emptied when the
+// system palette changes.
+// On the other displays frames keep their own colours (as near as the display has them).
+// A painter keeps what it needs from frame to frame (the table, its buffer, a palette of system
+// slots), so that a playing video allocates nothing per frame.
+// Elsewhere: which window and when (video_display.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/api/win_types.h"
+#include "platform/gdi/colour.h"
+#include "platform/mmsystem/video_decoder.h"
+
+namespace platform::mmsystem {
+
+// A palette of the 256 colours of a palettised frame's table, for it to show through.
+HPALETTE CreateFramePalette(const VideoFrame& frame);
+
+class FramePainter {
+public:
+    FramePainter() = default;
+    ~FramePainter();
+    FramePainter(const FramePainter&) = delete;
+    FramePainter& operator=(const FramePainter&) = delete;
+
+    // Draws the frame with its top-left corner at (x, y), each pixel as zoom x zoom (1 or 2).
+    void Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int x, int y, int zoom);
+
+private:
+    // The rows to hand a DIB of `bits` (8 or 24) for the frame: its own when they already are such
+    // a DIB's rows (zoom 1, indices or blue-green-red, rows four-byte aligned), else m_rows made
+    // by `convert(frameRow, dibRow)` for each row, then zoomed. Sets the DIB's height sign.
+    template <typename Convert>
+    const std::uint8_t* DibRows(const VideoFrame& frame, int zoom, int bits, bool reuse, LONG& height, Convert convert);
+    // The table of slots for the system palette, emptied when the palette changed.
+    std::uint16_t* SlotsFor(const std::array<gdi::Rgb, 256>& system);
+    std::uint8_t NearestSlot(std::uint32_t key);
+
+    std::vector<std::uint8_t> m_rows;   // a frame converted or zoomed
+    std::array<gdi::Rgb, 256> m_system{};
+    std::vector<std::uint16_t> m_slots;  // system slot of each 15-bit colour met, for m_system
+    HPALETTE m_slotPalette = 0;         // entries naming system slots 0..255
+};
+
+}  // namespace platform::mmsystem
