@@ -17,6 +17,14 @@
 #include "korivan/resources/library_resources.h"
 #include "korivan/shows/full_screen_picture.h"
 #include "korivan/shows/slide_sequence.h"
+#include "korivan/video/mci_config.h"
+#include "korivan/video/video_availability.h"
+#include "korivan/video/video_button.h"
+#include "korivan/video/video_button_commands.h"
+#include "korivan/video/video_panel.h"
+#include "korivan/video/video_play.h"
+#include "korivan/video/video_setup.h"
+#include "korivan/video/video_window.h"
 #include "korivan/sound/flags.h"
 #include "korivan/sound/sound_playback.h"
 
@@ -49,6 +57,11 @@ const LibraryRoutine ROUTINES[] = {
     {"KRVISFLAG", "IF", "u=US", AsFarProc(&KRVISFLAG), AsFarProc(&IF)},
     {"KRVOPENSEQUENCE", "OS", "v=UuiSuuuS", AsFarProc(&KRVOPENSEQUENCE), AsFarProc(&OS)},
     {"KRVDISPLAYFULLSCREENBITMAP", "DFSB", "u=uSS", AsFarProc(&KRVDISPLAYFULLSCREENBITMAP), AsFarProc(&DFSB)},
+    {"KRVVIDEOOK", "VOK", "u=Uu", AsFarProc(&KRVVIDEOOK), AsFarProc(&VOK)},
+    {"KRVSETMCICONFIG", "SMC", "u=Uu", AsFarProc(&KRVSETMCICONFIG), AsFarProc(&SMC)},
+    {"KRVSETUPVIDEO", "SV", "u=UiiSSSSu", AsFarProc(&KRVSETUPVIDEO), AsFarProc(&SV), "u=UUSSSSu"},
+    {"KRVPLAYVIDEO", "PV", "u=US", AsFarProc(&KRVPLAYVIDEO), AsFarProc(&PV)},
+    {"KRVSETBUTTONVIDEOCMD", "SBVC", "u=UiSSu", AsFarProc(&KRVSETBUTTONVIDEOCMD), AsFarProc(&SBVC)},
 };
 
 // Reached through GetProcAddress by the library itself (and by Viewer for the last two).
@@ -60,6 +73,9 @@ const ExportEntry PROCEDURES[] = {
     {"ODBUTTONPROC", AsFarProc(&ODBUTTONPROC)},
     {"EnumChildProc", AsFarProc(&EnumChildProc)},
     {"EnumHotSpotsProc", AsFarProc(&EnumHotSpotsProc)},
+    {"VideoPanelProc", AsFarProc(&VideoPanelProc)},
+    {"VIDEOCTRLPROC", AsFarProc(&VIDEOCTRLPROC)},
+    {"ODVIDEOBUTTONPROC", AsFarProc(&ODVIDEOBUTTONPROC)},
     {"LDLLHANDLER", AsFarProc(&LDLLHANDLER)},
     {"WEP", AsFarProc(&WEP)},
 };

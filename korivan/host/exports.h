@@ -19,6 +19,11 @@ struct LibraryRoutine {
     const char* prototype;  // as RegisterRoutine takes it ("u=Uuiiu")
     FARPROC proc;
     FARPROC aliasProc;
+    // The alias's own prototype where it groups the same words otherwise (SV takes x and y as one
+    // 32-bit value); nullptr: the long name's.
+    const char* aliasPrototype = nullptr;
+
+    const char* AliasPrototype() const { return aliasPrototype != nullptr ? aliasPrototype : prototype; }
 };
 
 // The routines titles call, in the order the library documents them.

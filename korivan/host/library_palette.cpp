@@ -63,10 +63,18 @@ HPALETTE CurrentPalette(HINSTANCE viewerInstance) {
 }
 
 bool DropPicturePalette(InstanceRecord& instance) {
-    if (instance.picturePalette == 0 || instance.picturePalette == NO_PALETTE_TO_REALISE) return false;
-    DeleteObject(instance.picturePalette);
+    HPALETTE palette = instance.picturePalette;
+    if (palette == 0) return false;
+    if (palette != NO_PALETTE_TO_REALISE && instance.picturePaletteReported == 0) DeleteObject(palette);
     instance.picturePalette = 0;
+    instance.picturePaletteReported = 0;
     return true;
+}
+
+void TakePicturePalette(InstanceRecord& instance, HPALETTE palette, bool reported) {
+    DropPicturePalette(instance);
+    instance.picturePalette = palette;
+    instance.picturePaletteReported = reported ? 1 : 0;
 }
 
 void ReleaseLibraryPalette() {

@@ -89,6 +89,7 @@ WORD AttachInstance(HINSTANCE viewerInstance, HWND mainWindow) {
     slot.mainCaptionShown = 0;
     slot.waitCursorSet = 0;
     slot.picturePalette = 0;
+    slot.picturePaletteReported = 0;
     slot.fullScreenShowActive = 0;
     slot.fullScreenShowMode = 0;
     slot.showPaused = 0;
@@ -117,7 +118,6 @@ WORD DetachInstance(HINSTANCE viewerInstance) {
     instance->mainOldProc = nullptr;
     instance->mainMoveAllowed = 1;
     DropPicturePalette(*instance);
-    instance->picturePalette = 0;
     ReleaseLibraryPalette();
     return 1;
 }

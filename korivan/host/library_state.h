@@ -21,7 +21,11 @@ constexpr int LAST_SOUND_SIZE = 128;            // a sound name: 127 characters 
 // The palette value a video device reports when it has none: never a handle, never deleted.
 constexpr HPALETTE NO_PALETTE_TO_REALISE = 0xFFFF;
 
+constexpr WORD CFG_WINDOW = 0x0002;
+constexpr WORD CFG_FULLSCREEN = 0x0004;
 constexpr WORD CFG_SOUND = 0x0008;
+constexpr WORD CFG_LEFT_CHOICE = 0x0010;
+constexpr WORD CFG_RIGHT_CHOICE = 0x0020;
 constexpr WORD CFG_AT_ATTACH = 0x001A;
 
 struct BitmapCacheEntry {
@@ -60,6 +64,11 @@ struct LibraryState {
     WORD realWaveDevice;
     // The sound the last kill-and-play started, stopped by the next one (sound/sound_playback.h).
     char lastMciSound[LAST_SOUND_SIZE];
+    // The video probes run once per library lifetime (video/video_availability.h).
+    WORD videoProbeDone;
+    WORD videoDevicesOk;
+    WORD displayProbeDone;
+    WORD displayColoursOk;
 };
 
 struct PanelTableEntry {
@@ -76,6 +85,8 @@ struct InstanceRecord {
     WORD waitCursorSet;
     ATOM flagAtoms[FLAG_ATOM_COUNT];
     HPALETTE picturePalette;
+    // 1 while picturePalette is the palette a video device reported: the device owns it.
+    WORD picturePaletteReported;
     HWND videoPanelWindow;
     WORD mciConfigFlags;
     WORD fullScreenShowActive;

@@ -7,6 +7,7 @@
 constexpr UINT STR_CAPTION = 1;           // "Vellum & Quill StarVALE Demo": every box's caption
 constexpr UINT STR_ALREADY_RUNNING = 2;   // "%d instance of %s is already running."
 constexpr UINT STR_LOW_MEMORY = 3;        // the once-only low-memory warning
+constexpr UINT STR_SOUND = 9;             // "Sound": the video panel's sound switch
 constexpr UINT STR_CONFIRM_EXIT = 12;     // "Do you wish to exit StarVALE Demo?"
 
 // LoadString from the library module into buffer[size]; the number of characters, 0 when missing.

@@ -1,6 +1,7 @@
 // layout_scale.cpp: computing the scale once and rescaling a panel's controls by it.
 #include "korivan/panels/layout_scale.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "korivan/host/library_state.h"
@@ -54,4 +55,16 @@ BOOL EnumChildProc(HWND child, LPARAM) {
     INT bottom = Scale(corners[1].y, library.layoutScaleY);
     SetWindowPos(child, 0, left, top, right - left, bottom - top, SWP_NOZORDER);
     return 1;
+}
+
+SIZE LayoutPanelSize(HWND panel, INT designWidth, INT designHeight, INT maxHeight) {
+    if (Library().layoutScaleX == 0) ComputeLayoutScale(panel, designWidth, designHeight);
+    if (!IsLayoutScaleFitting(Library().layoutScaleX)) {
+        ScalePanelChildren(panel);
+        return SIZE{designWidth, designHeight};
+    }
+    RECT rect{};
+    GetWindowRect(panel, &rect);
+    return SIZE{std::min<INT>(static_cast<INT>(rect.right - rect.left), MAX_PANEL_WIDTH),
+                std::min<INT>(static_cast<INT>(rect.bottom - rect.top), maxHeight)};
 }

@@ -9,6 +9,15 @@
 
 constexpr bool IsLayoutScaleFitting(LONG scale) { return scale > 9800 && scale < 10200; }
 
+constexpr INT MAX_PANEL_WIDTH = 638;
+constexpr INT MAX_HEIGHT_WITH_CAPTION = 459;     // under a Viewer main window the library captioned
+constexpr INT MAX_HEIGHT_WITHOUT_CAPTION = 478;
+
+// The size a panel takes (the first panel of the library's lifetime fixes the scale): while the
+// scale fits, its template's outer size cut to MAX_PANEL_WIDTH x maxHeight; otherwise its design
+// size, its controls rescaled.
+SIZE LayoutPanelSize(HWND panel, INT designWidth, INT designHeight, INT maxHeight);
+
 // layoutScaleX = designWidth x 10000 / client width, layoutScaleY likewise (32-bit, truncated).
 // A client side of 0 leaves that factor unset.
 void ComputeLayoutScale(HWND panel, INT designWidth, INT designHeight);

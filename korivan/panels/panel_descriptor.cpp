@@ -13,30 +13,11 @@ namespace {
 
 constexpr WORD DESCRIPTOR_OFFSET = 600;  // descriptor id = template id - 600
 
-COLORREF TakeColour(platform::base::ByteCursor& cursor) {
-    WORD red = platform::base::TakeU16(cursor);
-    WORD green = platform::base::TakeU16(cursor);
-    WORD blue = platform::base::TakeU16(cursor);
-    return DescriptorColour(red, green, blue);
-}
-
 void ReadButtons(platform::base::ByteCursor& cursor, WORD count, PanelRecord& record) {
     // The record holds 30 buttons; a descriptor listing more gives the first 30.
     if (count > MAX_BUTTONS) count = MAX_BUTTONS;
     WORD read = 0;
-    for (; read < count; ++read) {
-        ButtonRecord button = record.buttons[read];
-        button.downFaceId = platform::base::TakeI16(cursor);
-        button.upFaceId = platform::base::TakeI16(cursor);
-        button.captionSizeStep = platform::base::TakeI16(cursor);
-        button.upCaptionColour = TakeColour(cursor);
-        button.downCaptionColour = TakeColour(cursor);
-        if (cursor.shortRead) break;
-        button.captionReserved = 0;
-        button.captionAlignFlags = 0;
-        button.captionAlign = -1;
-        record.buttons[read] = button;
-    }
+    while (read < count && TakeDescriptorButton(cursor, record.buttons[read])) ++read;
     record.buttonCount = read;
 }
 
@@ -44,6 +25,28 @@ void ReadButtons(platform::base::ByteCursor& cursor, WORD count, PanelRecord& re
 
 COLORREF DescriptorColour(WORD red, WORD green, WORD blue) {
     return PALETTERGB(LOBYTE(red), LOBYTE(green), LOBYTE(blue));
+}
+
+COLORREF TakeDescriptorColour(platform::base::ByteCursor& cursor) {
+    WORD red = platform::base::TakeU16(cursor);
+    WORD green = platform::base::TakeU16(cursor);
+    WORD blue = platform::base::TakeU16(cursor);
+    return DescriptorColour(red, green, blue);
+}
+
+bool TakeDescriptorButton(platform::base::ByteCursor& cursor, ButtonRecord& button) {
+    ButtonRecord read = button;
+    read.downFaceId = platform::base::TakeI16(cursor);
+    read.upFaceId = platform::base::TakeI16(cursor);
+    read.captionSizeStep = platform::base::TakeI16(cursor);
+    read.upCaptionColour = TakeDescriptorColour(cursor);
+    read.downCaptionColour = TakeDescriptorColour(cursor);
+    if (cursor.shortRead) return false;
+    read.captionReserved = 0;
+    read.captionAlignFlags = 0;
+    read.captionAlign = -1;
+    button = read;
+    return true;
 }
 
 void LoadPanelDescriptor(PanelRecord& record) {
@@ -60,7 +63,7 @@ void LoadPanelDescriptor(PanelRecord& record) {
     INT width = platform::base::TakeI16(cursor);
     INT height = platform::base::TakeI16(cursor);
     INT background = platform::base::TakeI16(cursor);
-    COLORREF colour = TakeColour(cursor);
+    COLORREF colour = TakeDescriptorColour(cursor);
     INT tile = platform::base::TakeI16(cursor);
     WORD count = platform::base::TakeU16(cursor);
     if (!cursor.shortRead) {

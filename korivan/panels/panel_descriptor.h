@@ -5,6 +5,7 @@
 #pragma once
 
 #include "korivan/panels/panel_record.h"
+#include "platform/base/byte_cursor.h"
 #include "platform/api/win_types.h"
 
 // LoadPanelDescriptor, then LoadPanelBitmaps.
@@ -19,3 +20,8 @@ void ReleasePanelResources(const PanelRecord& record);
 
 // A palette-relative colour from three words, each giving the low byte of its component.
 COLORREF DescriptorColour(WORD red, WORD green, WORD blue);
+// The next three words of a descriptor as such a colour.
+COLORREF TakeDescriptorColour(platform::base::ByteCursor& cursor);
+// The next 9-word button entry of a descriptor (faces, size step, colours) into the button's
+// record, captions centred; false, leaving it as it was, when the descriptor ends first.
+bool TakeDescriptorButton(platform::base::ByteCursor& cursor, ButtonRecord& button);

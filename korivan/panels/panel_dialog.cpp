@@ -34,9 +34,6 @@
 
 namespace {
 
-constexpr INT MAX_PANEL_WIDTH = 638;
-constexpr INT MAX_HEIGHT_WITH_CAPTION = 459;
-constexpr INT MAX_HEIGHT_WITHOUT_CAPTION = 478;
 constexpr LONG MAX_SELFCLOSE_TENTHS = 650;
 constexpr UINT MAX_SELFCLOSE_MS = 65000;
 constexpr INT SHOW_PANEL = 33;
@@ -55,19 +52,9 @@ WORD MainCaptionShown(HINSTANCE viewerInstance) {
 }
 
 void SizeAndPlace(HWND panel, PanelRecord& record) {
-    if (Library().layoutScaleX == 0) ComputeLayoutScale(panel, record.designWidth, record.designHeight);
-    INT width = record.designWidth;
-    INT height = record.designHeight;
-    if (IsLayoutScaleFitting(Library().layoutScaleX)) {
-        RECT rect{};
-        GetWindowRect(panel, &rect);
-        INT maxHeight = MainCaptionShown(record.viewerInstance) != 0 ? MAX_HEIGHT_WITH_CAPTION : MAX_HEIGHT_WITHOUT_CAPTION;
-        width = std::min<INT>(static_cast<INT>(rect.right - rect.left), MAX_PANEL_WIDTH);
-        height = std::min<INT>(static_cast<INT>(rect.bottom - rect.top), maxHeight);
-    } else {
-        ScalePanelChildren(panel);
-    }
-    SetWindowPos(panel, 0, record.posX, record.posY, width, height, SWP_NOZORDER);
+    INT maxHeight = MainCaptionShown(record.viewerInstance) != 0 ? MAX_HEIGHT_WITH_CAPTION : MAX_HEIGHT_WITHOUT_CAPTION;
+    SIZE size = LayoutPanelSize(panel, record.designWidth, record.designHeight, maxHeight);
+    SetWindowPos(panel, 0, record.posX, record.posY, size.cx, size.cy, SWP_NOZORDER);
 }
 
 // A full-screen item covers the screen; its hot-spot area covers the panel, and the video window
@@ -280,14 +267,20 @@ BOOL OnNcDestroy(HWND panel) {
     HINSTANCE viewerInstance = record->viewerInstance;
     // Panel 28 is left out: it took no reference on cursor 401, and its painter puts back the
     // cursor it found, so its end leaves the cursor as it is.
-    if (PanelWindow(viewerInstance, SHOW_PANEL) == panel || PanelWindow(viewerInstance, VIDEO_PANEL) == panel) {
+    bool showOrVideo =
+        PanelWindow(viewerInstance, SHOW_PANEL) == panel || PanelWindow(viewerInstance, VIDEO_PANEL) == panel;
+    if (showOrVideo) {
         SetCursor(LoadCursor(0, IDC_ARROW));
         ReleaseCursor(CURSOR_HAND);
     }
     if (InstanceRecord* instance = AttachedInstance(viewerInstance); instance != nullptr) {
-        instance->mciDeviceId = 0;
-        instance->showPaused = 0;
-        instance->fullScreenShowMode = 0;
+        // The open device and the show's state belong to the full-screen panels that play media;
+        // any other panel going (one removed while a video plays) would orphan the device.
+        if (showOrVideo || PanelWindow(viewerInstance, PICTURE_PANEL) == panel) {
+            instance->mciDeviceId = 0;
+            instance->showPaused = 0;
+            instance->fullScreenShowMode = 0;
+        }
         ClearPanelWindow(viewerInstance, record->templateId);
         // A full-screen picture taken away other than by its empty hot spot (removed, timed out,
         // closed by its sequence's macro) would leave its palette current for every later drawing.

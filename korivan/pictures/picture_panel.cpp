@@ -3,6 +3,7 @@
 // does not leak one palette object on every paint.
 #include "korivan/pictures/picture_panel.h"
 
+#include "korivan/host/library_palette.h"
 #include "korivan/host/library_state.h"
 #include "korivan/panels/panel_record.h"
 #include "platform/api/gdi.h"
@@ -29,9 +30,7 @@ PicturePanel PicturePanelOf(HWND window, HDC dc) {
 SelectedPicturePalette HandOverPicturePalette(const PicturePanel& panel, HPALETTE palette) {
     bool owned = true;
     if (InstanceRecord* instance = PanelInstance(panel.window); instance != nullptr) {
-        HPALETTE old = instance->picturePalette;
-        if (old != 0 && old != NO_PALETTE_TO_REALISE) DeleteObject(old);
-        instance->picturePalette = palette;
+        TakePicturePalette(*instance, palette, false);
         owned = false;
     }
     HPALETTE previous = SelectPalette(panel.dc, palette, FALSE);

@@ -27,7 +27,7 @@ struct SelectedPicturePalette {
 };
 
 // Hands `palette` (not 0) to the panel's instance: the palette its picturePalette held is deleted
-// (unless it is 0 or NO_PALETTE_TO_REALISE) and the new one stored. Then selects it as a
+// (unless it is 0, NO_PALETTE_TO_REALISE or a video device's) and the new one stored. Then selects it as a
 // foreground palette and realises it, also when no instance took it.
 SelectedPicturePalette HandOverPicturePalette(const PicturePanel& panel, HPALETTE palette);
 // Selects the previous palette back (foreground) and deletes the palette when nobody owns it.

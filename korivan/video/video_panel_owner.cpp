@@ -1,8 +1,13 @@
-// video_panel_owner.cpp: the video panel's record is made by the video set-up, which is not part
-// of the library yet; until it is, no video panel has a record to read.
+// video_panel_owner.cpp: the owner the video panel's record names.
 #include "korivan/video/video_panel_owner.h"
 
-bool VideoPanelOwner(HWND, HWND& owner) {
+#include "korivan/video/video_panel_record.h"
+
+bool VideoPanelOwner(HWND videoPanel, HWND& owner) {
     owner = 0;
-    return false;
+    VideoPanelRecord* record = LockVideoPanelRecord(videoPanel);
+    if (record == nullptr) return false;
+    owner = record->ownerWindow;
+    UnlockVideoPanelRecord(videoPanel);
+    return true;
 }

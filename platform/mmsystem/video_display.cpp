@@ -12,6 +12,8 @@
 #include "platform/mmsystem/mci_device_table.h"
 #include "platform/mmsystem/mci_playback.h"
 #include "platform/mmsystem/mmsystem_state.h"
+#include "platform/user/user_state.h"
+#include "platform/user/window_class.h"
 
 namespace platform::mmsystem {
 
@@ -82,6 +84,8 @@ LRESULT DriverWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProc(window, message, wParam, lParam);
 }
 
+// The driver's classes are the system's, as the drivers of the time were part of it: registered
+// once per machine, found by anyone.
 void RegisterDriverClass(LPCSTR name) {
     WNDCLASS existing{};
     if (GetClassInfo(0, name, &existing)) return;
@@ -90,7 +94,7 @@ void RegisterDriverClass(LPCSTR name) {
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     wc.lpszClassName = name;
-    RegisterClass(&wc);
+    platform::user::User().Classes().Register(wc, true);
 }
 
 void OnFrameDue(MCIDEVICEID id) {

@@ -39,6 +39,7 @@ struct MachineSettings {
     platform::DisplayMode display = platform::DisplayMode::Palette256;
     platform::FontSetting fonts = platform::FontSetting::Standard;
     std::vector<std::string> waveDevices = {"Sound Blaster Wave"};
+    bool mpegVideo = true;  // whether the "MCIMPEG" device type opens
     std::string extraTitle;  // more sections of the title file ([window NAME] ...)
     // Resources the library's module carries before its own (found first), as a title's own
     // build of the library could: pictures the library lacks, another template.
@@ -93,6 +94,7 @@ protected:
         config.display = settings.display;
         config.fonts = settings.fonts;
         config.waveDevices = settings.waveDevices;
+        config.mpegVideo = settings.mpegVideo;
         config.drives['C'] = m_folder.Path();
         m_folder.Write("STARVALE/TITLE.KVT", TitleText(settings.extraTitle));
         m_machine = std::make_unique<platform::Machine>(config);
@@ -120,11 +122,11 @@ protected:
         std::string text = "[title]\ncaption = StarVALE\n[config]\n";
         std::size_t count = 0;
         const korivan::LibraryRoutine* routines = korivan::LibraryRoutines(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            for (const char* name : {routines[i].name, routines[i].alias})
-                text += std::string("RegisterRoutine(\"KORIVAN\", \"") + name + "\", \"" + routines[i].prototype +
-                        "\")\n";
-        }
+        auto line = [](const char* name, const char* prototype) {
+            return std::string("RegisterRoutine(\"KORIVAN\", \"") + name + "\", \"" + prototype + "\")\n";
+        };
+        for (std::size_t i = 0; i < count; ++i)
+            text += line(routines[i].name, routines[i].prototype) + line(routines[i].alias, routines[i].AliasPrototype());
         return text + extra;
     }
 

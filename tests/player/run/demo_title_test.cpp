@@ -44,10 +44,11 @@ TEST(DemoTitle, RegistersEveryRoutineOfTheLibraryUnderBothNames) {
     std::size_t count = 0;
     const korivan::LibraryRoutine* routines = korivan::LibraryRoutines(count);
     for (std::size_t i = 0; i < count; ++i) {
-        for (const char* name : {routines[i].name, routines[i].alias}) {
+        for (auto [name, prototype] : {std::pair{routines[i].name, routines[i].prototype},
+                                       std::pair{routines[i].alias, routines[i].AliasPrototype()}}) {
             auto found = registered.find(name);
             ASSERT_NE(found, registered.end()) << name << " is not registered";
-            EXPECT_EQ(found->second, routines[i].prototype) << name;
+            EXPECT_EQ(found->second, prototype) << name;
         }
     }
 }
