@@ -70,6 +70,18 @@ FramePtr PictureFrame(const Picture& picture, AVPixelFormat format, std::int64_t
     return frame;
 }
 
+FramePtr Rgb24Frame(int width, int height, const std::vector<std::uint8_t>& rgb, std::int64_t pts) {
+    const auto rowBytes = static_cast<std::size_t>(width) * 3;
+    if (width <= 0 || height <= 0 || rgb.size() != rowBytes * static_cast<std::size_t>(height)) return nullptr;
+    FramePtr frame = EmptyPictureFrame(width, height, AV_PIX_FMT_RGB24);
+    if (!frame) return nullptr;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(frame->data[0] + static_cast<std::ptrdiff_t>(y) * frame->linesize[0],
+                    rgb.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+    frame->pts = pts;
+    return frame;
+}
+
 std::vector<FramePtr> SoundFrames(const std::vector<std::int16_t>& samples, int samplesPerFrame, int samplesPerSecond) {
     std::vector<FramePtr> frames;
     const auto perFrame = static_cast<std::size_t>(samplesPerFrame);

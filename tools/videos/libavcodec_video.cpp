@@ -8,9 +8,19 @@ namespace videos {
 std::optional<std::vector<EncodedFrame>> EncodeWithLibavcodec(const LibavcodecVideoCodec& codec,
                                                               const std::vector<Picture>& pictures, int framesPerSecond) {
     if (pictures.empty()) return std::nullopt;
+    std::vector<FramePtr> frames;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        frames.push_back(PictureFrame(pictures[i], codec.input, static_cast<std::int64_t>(i)));
+    return EncodeFramesWithLibavcodec(codec, pictures.front().width, pictures.front().height, frames, framesPerSecond);
+}
+
+std::optional<std::vector<EncodedFrame>> EncodeFramesWithLibavcodec(const LibavcodecVideoCodec& codec, int width,
+                                                                    int height, const std::vector<FramePtr>& frames,
+                                                                    int framesPerSecond) {
+    if (frames.empty()) return std::nullopt;
     const CodecContextPtr encoder = OpenEncoder(codec.encoderName, [&](AVCodecContext& context) {
-        context.width = pictures.front().width;
-        context.height = pictures.front().height;
+        context.width = width;
+        context.height = height;
         context.pix_fmt = codec.input;
         context.time_base = AVRational{1, framesPerSecond};
         context.framerate = AVRational{framesPerSecond, 1};
@@ -19,11 +29,8 @@ std::optional<std::vector<EncodedFrame>> EncodeWithLibavcodec(const LibavcodecVi
     }, codec.options);
     if (!encoder) return std::nullopt;
 
-    std::vector<FramePtr> frames;
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        frames.push_back(PictureFrame(pictures[i], codec.input, static_cast<std::int64_t>(i)));
     const auto packets = EncodeAll(*encoder, frames);
-    if (!packets || packets->size() != pictures.size()) return std::nullopt;
+    if (!packets || packets->size() != frames.size()) return std::nullopt;
 
     std::vector<EncodedFrame> encoded;
     for (const PacketPtr& packet : *packets) {
