@@ -121,12 +121,14 @@ void DrawFrame(const Window& w, bool active) {
     HBRUSH line = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
     HBRUSH band = CreateSolidBrush(GetSysColor(thick ? (active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER) : COLOR_BTNFACE));
     RECT whole{0, 0, static_cast<INT>(width), static_cast<INT>(height)};
-    RECT client{static_cast<INT>(f.left), static_cast<INT>(f.top), static_cast<INT>(width - f.right),
-                static_cast<INT>(height - f.bottom)};
+    // The client area as it was last placed: a style changed since (a sizing frame taken away)
+    // leaves it where it was until the window is moved or sized, and the band fills the gap.
+    RECT client{static_cast<INT>(w.client.left - w.rect.left), static_cast<INT>(w.client.top - w.rect.top),
+                static_cast<INT>(w.client.right - w.rect.left), static_cast<INT>(w.client.bottom - w.rect.top)};
     FillAround(hdc, whole, client, line);
     RECT inner{static_cast<INT>(std::min(BORDER, f.left)), static_cast<INT>(std::min(BORDER, f.top)),
                static_cast<INT>(width - std::min(BORDER, f.right)), static_cast<INT>(height - std::min(BORDER, f.bottom))};
-    if (f.left > BORDER) FillAround(hdc, inner, client, band);
+    if (client.left > BORDER) FillAround(hdc, inner, client, band);
     if (f.caption > 0) {
         RECT caption{static_cast<INT>(f.left), static_cast<INT>(f.top - f.caption), static_cast<INT>(width - f.right),
                      static_cast<INT>(f.top - BORDER)};

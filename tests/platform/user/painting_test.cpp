@@ -214,3 +214,30 @@ TEST_F(PaintingTest, AFrameRedrawnOnActivationLeavesTheClientAlone) {
 
 }  // namespace
 }  // namespace user_test
+
+namespace user_test {
+namespace {
+
+// A sizing frame taken away without a move keeps the client area where it was; what lies between
+// the border and the client area is still the frame's, and is drawn again once uncovered.
+TEST_F(PaintingTest, AFrameWhoseStyleLostItsSizingBorderIsStillDrawnWhole) {
+    HWND framed = CreateWindow(RECORDER, "Framed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 200, 200, 150, 0, 0, module,
+                               nullptr);
+    SetWindowLong(framed, GWL_STYLE, GetWindowLong(framed, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_THICKFRAME));
+    RECT outer{};
+    GetWindowRect(framed, &outer);
+    SetWindowPos(framed, 0, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, SWP_NOZORDER);
+    HWND cover = Make(WS_POPUP | WS_VISIBLE, {150, 150, 300, 400});
+    platform::user::RunUntilIdle();
+    DestroyWindow(cover);
+    platform::user::RunUntilIdle();
+    POINT origin{0, 0};
+    ClientToScreen(framed, &origin);
+    ASSERT_GT(origin.x - outer.left, 1) << "the client area stayed inside the old sizing border";
+    for (int x = outer.left + 1; x < origin.x; ++x)
+        EXPECT_EQ(platform::gdi::ScreenPixelRgb(x, outer.top + 60), GetSysColor(COLOR_BTNFACE)) << x;
+    DestroyWindow(framed);
+}
+
+}  // namespace
+}  // namespace user_test

@@ -115,13 +115,24 @@ TEST(PlayerRun, TheDemoTourShowsAVisitorNoFault) {
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream events(ReadFile(options.out / "events.jsonl"));
     int boxes = 0;
+    int filmOpens = 0;
+    int windowedPlays = 0;
+    int fullScreenPlays = 0;
     for (std::string line; std::getline(events, line);) {
         EXPECT_EQ(line.find("\"ev\":\"error\""), std::string::npos) << line;
+        if (line.find("\"element\":\"STARVALE.AVI\"") != std::string::npos) ++filmOpens;
+        if (line.find("\"command\":\"MCI_PLAY\",") != std::string::npos) {
+            windowedPlays += line.find("\"flags\":16777217") != std::string::npos ? 1 : 0;   // play in a window, notify
+            fullScreenPlays += line.find("\"flags\":33554433") != std::string::npos ? 1 : 0;  // full screen, notify
+        }
         if (line.find("\"ev\":\"msgbox\"") == std::string::npos) continue;
         ++boxes;
         EXPECT_NE(line.find("Do you wish to exit StarVALE Demo?"), std::string::npos) << line;
     }
     EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(filmOpens, 2) << "the film, in a window and on the whole screen";
+    EXPECT_EQ(windowedPlays, 1);
+    EXPECT_EQ(fullScreenPlays, 1);
 }
 
 }  // namespace
