@@ -5,6 +5,7 @@
 // pause toggle a show uses on the open device.
 #include <gtest/gtest.h>
 
+#include "korivan/panels/cursor_cache.h"
 #include "korivan/video/video_pause.h"
 #include "platform/mmsystem/headless_audio.h"
 #include "platform/user/input_injection.h"
@@ -150,6 +151,26 @@ TEST_F(VideoPlayTest, AnotherPanelRemovedWhileTheVideoPlaysLeavesItsDevice) {
     EXPECT_EQ(EventInt(closes[0], "device"), device);
     EXPECT_EQ(EventInt(closes[0], "result"), 0);
     EXPECT_EQ(Device(), 0);
+}
+
+// Over the video the cursor is the arrow; hidden while a show runs by itself; the hand while
+// the show is paused.
+TEST_F(VideoPlayTest, TheCursorOverTheVideoFollowsTheShow) {
+    Play("RAW8.AVI");
+    Wait(100);
+    HWND video = VideoWindow();
+    auto cursorOver = [&] {
+        SendMessage(video, WM_SETCURSOR, video, MAKELONG(HTCLIENT, WM_MOUSEMOVE));
+        return GetCursor();
+    };
+    EXPECT_EQ(cursorOver(), LoadCursor(0, IDC_ARROW));
+    InstanceSlot().fullScreenShowActive = 1;
+    EXPECT_EQ(cursorOver(), 0);
+    InstanceSlot().showPaused = 1;
+    EXPECT_EQ(cursorOver(), CachedCursor(401));
+    EXPECT_NE(CachedCursor(401), 0) << "PV holds the hand";
+    InstanceSlot().showPaused = 0;
+    InstanceSlot().fullScreenShowActive = 0;
 }
 
 TEST_F(VideoPlayTest, AtItsEndTheVideoClosesAndThePanelGoes) {
