@@ -62,21 +62,6 @@ HPALETTE CurrentPalette(HINSTANCE viewerInstance) {
     return Library().libraryPalette;
 }
 
-bool DropPicturePalette(InstanceRecord& instance) {
-    HPALETTE palette = instance.picturePalette;
-    if (palette == 0) return false;
-    if (palette != NO_PALETTE_TO_REALISE && instance.picturePaletteReported == 0) DeleteObject(palette);
-    instance.picturePalette = 0;
-    instance.picturePaletteReported = 0;
-    return true;
-}
-
-void TakePicturePalette(InstanceRecord& instance, HPALETTE palette, bool reported) {
-    DropPicturePalette(instance);
-    instance.picturePalette = palette;
-    instance.picturePaletteReported = reported ? 1 : 0;
-}
-
 void ReleaseLibraryPalette() {
     LibraryState& library = Library();
     if (library.attachedCount != 0 || library.libraryPalette == 0) return;

@@ -16,13 +16,6 @@ HPALETTE CreateLibraryPalette();
 // The instance's picturePalette when it is attached and that field is set (it may be 0xFFFF),
 // otherwise libraryPalette.
 HPALETTE CurrentPalette(HINSTANCE viewerInstance);
-// Clears picturePalette (NO_PALETTE_TO_REALISE too), so that the instance's windows realise the
-// library palette again, deleting the palette when the library built it (a palette a video
-// device reported belongs to the device). False when it held none.
-bool DropPicturePalette(InstanceRecord& instance);
-// Puts `palette` in picturePalette in place of what it held (dropped as above); `reported`: a
-// video device's, never deleted by the library.
-void TakePicturePalette(InstanceRecord& instance, HPALETTE palette, bool reported);
 // Deletes libraryPalette once no instance is attached.
 void ReleaseLibraryPalette();
 

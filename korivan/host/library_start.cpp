@@ -2,6 +2,7 @@
 #include "korivan/host/library_start.h"
 
 #include "korivan/host/library_palette.h"
+#include "korivan/host/picture_palette.h"
 #include "korivan/host/library_state.h"
 #include "korivan/host/library_strings.h"
 #include "korivan/host/main_window.h"

@@ -4,6 +4,7 @@
 #include "korivan/panels/hot_spots.h"
 
 #include "korivan/host/library_palette.h"
+#include "korivan/host/picture_palette.h"
 #include "korivan/host/library_state.h"
 #include "korivan/host/main_window.h"
 #include "korivan/host/viewer_link.h"

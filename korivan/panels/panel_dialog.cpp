@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "korivan/host/library_palette.h"
+#include "korivan/host/picture_palette.h"
 #include "korivan/host/library_state.h"
 #include "korivan/host/main_window.h"
 #include "korivan/host/pending_clicks.h"

@@ -3,7 +3,7 @@
 // does not leak one palette object on every paint.
 #include "korivan/pictures/picture_panel.h"
 
-#include "korivan/host/library_palette.h"
+#include "korivan/host/picture_palette.h"
 #include "korivan/host/library_state.h"
 #include "korivan/panels/panel_record.h"
 #include "platform/api/gdi.h"

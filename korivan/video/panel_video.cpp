@@ -2,7 +2,7 @@
 // placing the video window, seek; status and play or resume; close.
 #include "korivan/video/panel_video.h"
 
-#include "korivan/host/library_palette.h"
+#include "korivan/host/picture_palette.h"
 #include "korivan/host/library_state.h"
 #include "korivan/panels/panel_dialog.h"
 #include "korivan/panels/panel_record.h"
