@@ -16,6 +16,8 @@
 #include "korivan/panels/panel_timers.h"
 #include "korivan/resources/library_resources.h"
 #include "korivan/shows/full_screen_picture.h"
+#include "korivan/shows/show_keys.h"
+#include "korivan/shows/show_player.h"
 #include "korivan/shows/slide_sequence.h"
 #include "korivan/video/mci_config.h"
 #include "korivan/video/video_availability.h"
@@ -62,6 +64,11 @@ const LibraryRoutine ROUTINES[] = {
     {"KRVSETUPVIDEO", "SV", "u=UiiSSSSu", AsFarProc(&KRVSETUPVIDEO), AsFarProc(&SV), "u=UUSSSSu"},
     {"KRVPLAYVIDEO", "PV", "u=US", AsFarProc(&KRVPLAYVIDEO), AsFarProc(&PV)},
     {"KRVSETBUTTONVIDEOCMD", "SBVC", "u=UiSSu", AsFarProc(&KRVSETBUTTONVIDEOCMD), AsFarProc(&SBVC)},
+    {"KRVFULLSCREENSHOW", "FSS", "u=USSuu", AsFarProc(&KRVFULLSCREENSHOW), AsFarProc(&FSS)},
+    {"KRVGUIDEDTOUR", "GT", "v=USSuuuuu", AsFarProc(&KRVGUIDEDTOUR), AsFarProc(&GT)},
+    {"KRVSETFSSMODE", "SFSSM", "v=Uu", AsFarProc(&KRVSETFSSMODE), AsFarProc(&SFSSM)},
+    {"KRVKILLWITHKEYBOARD", "KWK", "i=U", AsFarProc(&KRVKILLWITHKEYBOARD), AsFarProc(&KWK)},
+    {"KRVQUICKCOMMAND", "QC", "I=USu", AsFarProc(&KRVQUICKCOMMAND), AsFarProc(&QC)},
 };
 
 // Reached through GetProcAddress by the library itself (and by Viewer for the last two).

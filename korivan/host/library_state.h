@@ -17,6 +17,7 @@ constexpr int CURSOR_CACHE_SIZE = 3;
 constexpr int SECONDARY_TABLE_SIZE = 6;
 constexpr int FLAG_ATOM_COUNT = 20;
 constexpr int LAST_SOUND_SIZE = 128;            // a sound name: 127 characters and the zero
+constexpr int SHOW_LIST_NAME_SIZE = 256;        // a show list's title file or name: 255 and the zero
 
 // The palette value a video device reports when it has none: never a handle, never deleted.
 constexpr HPALETTE NO_PALETTE_TO_REALISE = 0xFFFF;
@@ -69,6 +70,14 @@ struct LibraryState {
     WORD videoDevicesOk;
     WORD displayProbeDone;
     WORD displayColoursOk;
+    // The one active show list (shows/show_list.h): its text, kept locked while it is active,
+    // where its next line starts, how it was started, and whether this pass gave an entry.
+    HGLOBAL showListText;
+    WORD showListNext;
+    WORD showListLoops;
+    WORD showListGaveEntry;
+    char showListTitle[SHOW_LIST_NAME_SIZE];
+    char showListName[SHOW_LIST_NAME_SIZE];
 };
 
 struct PanelTableEntry {

@@ -7,6 +7,7 @@
 #include "korivan/host/main_window.h"
 #include "korivan/host/panel_following.h"
 #include "korivan/host/system_commands.h"
+#include "korivan/host/viewer_link.h"
 #include "platform/api/kernel_modules.h"
 #include "platform/api/user.h"
 
@@ -127,4 +128,13 @@ LRESULT SuperSecondaryProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         default: break;
     }
     return CallWindowProc(oldProc, window, message, wParam, lParam);
+}
+
+CallingWindows TakeCallingWindows(HWND given) {
+    CallingWindows calling{};
+    calling.viewerInstance = WindowInstance(given);
+    calling.main = ViewerMainWindow(calling.viewerInstance);
+    calling.top = TopLevelWindow(given, calling.main);
+    if (calling.top != calling.main) SubclassSecondary(calling.top);
+    return calling;
 }

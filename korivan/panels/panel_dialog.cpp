@@ -23,6 +23,7 @@
 #include "korivan/panels/panel_record.h"
 #include "korivan/panels/panel_table.h"
 #include "korivan/panels/panel_timers.h"
+#include "korivan/shows/show_list.h"
 #include "korivan/shows/show_player.h"
 #include "korivan/shows/wave_file.h"
 #include "korivan/sound/show_pause.h"
@@ -221,7 +222,11 @@ BOOL OnMciNotify(HWND panel, LPARAM lParam) {
         return FALSE;
     }
     InstanceRecord* instance = AttachedInstance(record->viewerInstance);
-    if (instance != nullptr) instance->mciDeviceId = 0;
+    if (instance != nullptr) {
+        instance->mciDeviceId = 0;
+        // The palette a closed video reported went with its device.
+        if (instance->picturePaletteReported != 0) DropPicturePalette(*instance);
+    }
     if (record->showListActive == 0) {
         if (hasVideo != 0) EndShow(panel);
     } else if (instance != nullptr && (instance->showPaused & 1) != 0) {
@@ -275,13 +280,14 @@ BOOL OnNcDestroy(HWND panel) {
         ReleaseCursor(CURSOR_HAND);
     }
     if (InstanceRecord* instance = AttachedInstance(viewerInstance); instance != nullptr) {
-        // The open device and the show's state belong to the full-screen panels that play media;
-        // any other panel going (one removed while a video plays) would orphan the device.
-        if (showOrVideo || PanelWindow(viewerInstance, PICTURE_PANEL) == panel) {
-            instance->mciDeviceId = 0;
-            instance->showPaused = 0;
-            instance->fullScreenShowMode = 0;
-        }
+        // The open device belongs to the full-screen panel that plays it; any other panel going
+        // (one removed while a video plays) would orphan it.
+        if (showOrVideo || PanelWindow(viewerInstance, PICTURE_PANEL) == panel) instance->mciDeviceId = 0;
+        instance->showPaused = 0;
+        instance->fullScreenShowMode = 0;
+        // A show that a click could not stop is over with its panel: left set, the flag would
+        // hide the pointer over every later video and take its pause away.
+        if (PanelWindow(viewerInstance, SHOW_PANEL) == panel) instance->fullScreenShowActive = 0;
         ClearPanelWindow(viewerInstance, record->templateId);
         // A full-screen picture taken away other than by its empty hot spot (removed, timed out,
         // closed by its sequence's macro) would leave its palette current for every later drawing.

@@ -63,11 +63,8 @@ HWND OpenPanelDialog(HINSTANCE viewerInstance, WORD panel, HWND parent, DLGPROC 
 
 WORD KRVCREATEPANEL(DWORD window, WORD panel, INT x, INT y, WORD absolute) {
     HWND given = LowWindow(window);
-    HINSTANCE viewerInstance = WindowInstance(given);
-    if (AttachedInstance(viewerInstance) == nullptr) return 0;
-    HWND main = ViewerMainWindow(viewerInstance);
-    HWND top = TopLevelWindow(given, main);
-    if (top != main) SubclassSecondary(top);
+    if (AttachedInstance(WindowInstance(given)) == nullptr) return 0;
+    auto [viewerInstance, main, top] = TakeCallingWindows(given);
 
     POINT origin{0, 0};
     ClientToScreen(top, &origin);
@@ -174,12 +171,8 @@ WORD SPP(DWORD window, WORD panel, INT x, INT y, WORD absolute) {
 
 WORD KRVNOTIFYSEC(DWORD window) {
     HWND given = LowWindow(window);
-    if (given == 0) return 0;
-    HINSTANCE viewerInstance = WindowInstance(given);
-    if (AttachedInstance(viewerInstance) == nullptr) return 0;
-    HWND main = ViewerMainWindow(viewerInstance);
-    HWND top = TopLevelWindow(given, main);
-    if (top != main) SubclassSecondary(top);
+    if (given == 0 || AttachedInstance(WindowInstance(given)) == nullptr) return 0;
+    TakeCallingWindows(given);
     return 0;
 }
 

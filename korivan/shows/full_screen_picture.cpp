@@ -14,11 +14,8 @@
 #include "platform/base/bounded_copy.h"
 
 WORD KRVDISPLAYFULLSCREENBITMAP(HWND window, LPCSTR pictureFile, LPCSTR soundFile) {
-    HINSTANCE viewerInstance = WindowInstance(window);
-    if (AttachedInstance(viewerInstance) == nullptr) return 0;
-    HWND main = ViewerMainWindow(viewerInstance);
-    HWND top = TopLevelWindow(window, main);
-    if (top != main) SubclassSecondary(top);
+    if (AttachedInstance(WindowInstance(window)) == nullptr) return 0;
+    auto [viewerInstance, main, top] = TakeCallingWindows(window);
     RECT screen{};
     GetWindowRect(top, &screen);
     if (PanelExists(viewerInstance, PICTURE_PANEL)) return 1;

@@ -22,11 +22,7 @@ constexpr INT CURSOR_HAND = 401;
 }  // namespace
 
 WORD KRVPLAYVIDEO(DWORD window, LPCSTR videoFile) {
-    auto given = static_cast<HWND>(LOWORD(window));
-    HINSTANCE viewerInstance = WindowInstance(given);
-    HWND main = ViewerMainWindow(viewerInstance);
-    HWND top = TopLevelWindow(given, main);
-    if (top != main) SubclassSecondary(top);
+    auto [viewerInstance, main, top] = TakeCallingWindows(static_cast<HWND>(LOWORD(window)));
     if (ProbeVideoDevices() == 0) return static_cast<WORD>(ShowVideoRefusal(top, STR_VIDEO_NOT_INSTALLED));
     if (ProbeDisplayColours(top) == 0) return static_cast<WORD>(ShowVideoRefusal(top, STR_NO_256_COLOURS));
     RECT outer{};

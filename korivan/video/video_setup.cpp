@@ -28,11 +28,7 @@ bool FitsCaption(LPCSTR caption) { return platform::base::BoundedLength(caption,
 
 WORD KRVSETUPVIDEO(DWORD window, INT x, INT y, LPCSTR command1, LPCSTR caption1, LPCSTR command2, LPCSTR caption2,
                    WORD rightChoice) {
-    auto given = static_cast<HWND>(LOWORD(window));
-    HINSTANCE viewerInstance = WindowInstance(given);
-    HWND main = ViewerMainWindow(viewerInstance);
-    HWND top = TopLevelWindow(given, main);
-    if (top != main) SubclassSecondary(top);
+    auto [viewerInstance, main, top] = TakeCallingWindows(static_cast<HWND>(LOWORD(window)));
     POINT origin{0, 0};
     ClientToScreen(top, &origin);
     if (HWND existing = GetVideoPanelWindow(viewerInstance); existing != 0) return existing;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/api/kernel_tasks.h"
 #include "platform/api/user.h"
@@ -106,10 +107,14 @@ std::optional<std::uint64_t> NextWakeTime() {
     return std::min(*timer, *alarm);
 }
 
+void SetMessagePreview(MessagePreview preview) { User().Queue().preview = std::move(preview); }
+
 bool DispatchNext() {
     Sys().Alarms().FireDue(Now());
     MSG msg{};
     if (!TakeMessage(msg, 0, 0, 0, true)) return false;
+    // A copy: the preview may run a macro that removes or replaces itself.
+    if (MessagePreview preview = User().Queue().preview; preview && preview(msg)) return true;
     TranslateMessage(&msg);
     DispatchMessage(&msg);
     return true;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/api/user_messages.h"
@@ -27,7 +28,15 @@ enum class LoopEnd {
     Runaway,  // messages kept coming without time passing; the loop gave up (logged)
 };
 
-// Fires the alarms due now, then dispatches one waiting message. False when none waited.
+// The host application's own step between taking a message from its loop and dispatching it
+// (its accelerators, as TranslateAccelerator would give them): true when it handled the message,
+// which is then not dispatched. Modal loops (dialogs, message boxes) do not call it. An empty
+// function removes it.
+using MessagePreview = std::function<bool(const MSG&)>;
+void SetMessagePreview(MessagePreview preview);
+
+// Fires the alarms due now, then dispatches one waiting message (after the preview). False when
+// none waited.
 bool DispatchNext();
 // Dispatches until nothing waits at the present time; the clock does not move.
 LoopEnd RunUntilIdle();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "platform/api/user_messages.h"
 
@@ -47,6 +48,8 @@ public:
     // What GetMessageTime / GetMessagePos answer: the message most recently taken.
     DWORD lastTime = 0;
     POINT lastPos{0, 0};
+    // The host's step before dispatching (message_loop.h's SetMessagePreview).
+    std::function<bool(const MSG&)> preview;
 
 private:
     HTASK m_task;

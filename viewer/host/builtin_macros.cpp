@@ -8,6 +8,9 @@ namespace viewer {
 
 namespace {
 
+constexpr std::int64_t MAX_KEY = 0xFF;
+constexpr std::int64_t ALL_SHIFTS = 7;  // Shift 1, Ctrl 2, Alt 4
+
 bool AllStrings(const std::vector<MacroValue>& args, std::size_t from, std::string& error) {
     for (std::size_t i = from; i < args.size(); ++i) {
         if (args[i].kind != MacroValue::Kind::String) {
@@ -47,6 +50,24 @@ void AddBuiltinMacros(ViewerInstance& instance, MacroRunner& runner) {
         result = 1;
         return true;
     });
+
+    auto addAccelerator = [&instance](const MacroContext&, const std::vector<MacroValue>& args, std::int64_t& result,
+                                      std::string& error) {
+        if (args[0].kind != MacroValue::Kind::Number || args[0].number < 1 || args[0].number > MAX_KEY) {
+            error = "argument 1 must be a key code, 1.." + std::to_string(MAX_KEY);
+            return false;
+        }
+        if (args[1].kind != MacroValue::Kind::Number || args[1].number < 0 || args[1].number > ALL_SHIFTS) {
+            error = "argument 2 must be a shift state, 0.." + std::to_string(ALL_SHIFTS);
+            return false;
+        }
+        if (!AllStrings(args, 2, error)) return false;
+        instance.AddAccelerator(static_cast<WORD>(args[0].number), static_cast<WORD>(args[1].number), args[2].text);
+        result = 1;
+        return true;
+    };
+    runner.AddBuiltin("AddAccelerator", 3, 3, addAccelerator);
+    runner.AddBuiltin("AA", 3, 3, addAccelerator);
 
     runner.AddBuiltin("MCICommand", 4, 4, [&instance](const MacroContext&, const std::vector<MacroValue>& args,
                                                       std::int64_t& result, std::string& error) {

@@ -4,6 +4,8 @@
 #include <cassert>
 
 #include "platform/api/kernel_tasks.h"
+#include "platform/api/user_input.h"
+#include "platform/api/user_windows.h"
 #include "platform/core/system.h"
 #include "platform/core/viewer_import.h"
 #include "platform/kernel/kernel_state.h"
@@ -56,6 +58,7 @@ ViewerHost::ViewerHost() {
     platform::InstallViewerImport(platform::ViewerImport{&FromInstance, &MainWindowOf, &Command});
     platform::mmsystem::SetCompoundNameResolver(
         [this](std::string_view title, std::string_view element) { return ResolveCompoundName(title, element); });
+    platform::user::SetMessagePreview([this](const MSG& msg) { return TranslateAccelerator(msg); });
 }
 
 ViewerHost::~ViewerHost() {
@@ -63,9 +66,23 @@ ViewerHost::~ViewerHost() {
         if (instance->IsRunning()) instance->Close();
     }
     m_instances.clear();
+    platform::user::SetMessagePreview({});
     platform::mmsystem::SetCompoundNameResolver({});
     platform::RemoveViewerImport();
     g_current = nullptr;
+}
+
+// A key pressed in any window of an instance (its own, or a library's panel owned by them) runs
+// the instance's accelerator, as the viewer's message loop translated them before dispatching.
+bool ViewerHost::TranslateAccelerator(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+    ViewerInstance* instance = nullptr;
+    for (HWND w = msg.hwnd; w != 0 && instance == nullptr; w = GetParent(w)) instance = FindByInstance(GetWindowWord(w, GWW_HINSTANCE));
+    if (instance == nullptr) instance = Main();
+    if (instance == nullptr || !instance->IsRunning()) return false;
+    WORD shift = (GetKeyState(VK_SHIFT) < 0 ? SHIFT_KEY : 0) | (GetKeyState(VK_CONTROL) < 0 ? CTRL_KEY : 0) |
+                 (GetKeyState(VK_MENU) < 0 || msg.message == WM_SYSKEYDOWN ? ALT_KEY : 0);
+    return instance->RunAccelerator(static_cast<WORD>(msg.wParam), shift);
 }
 
 ViewerHost* ViewerHost::Current() { return g_current; }

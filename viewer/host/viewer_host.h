@@ -1,8 +1,8 @@
 // viewer_host.h: the viewer application on one booted machine, and the API the player drives:
 // its running instances, the libraries loaded into its process, and what it installs into the
 // platform while it lives: the three calls libraries make of it (VWRFROMHINST, HWNDFROMVWR,
-// VWRCOMMAND) and the resolver of compound file names "title+element" to the baggage files of its
-// open titles.
+// VWRCOMMAND), the resolver of compound file names "title+element" to the baggage files of its
+// open titles, and the step of its message loop that turns a bound key into its macro.
 // Driving it (what the player does):
 //   RegisterBuiltinExtension(...)             before anything: the libraries linked in
 //   ViewerHost host;                           after booting the machine
@@ -64,6 +64,7 @@ public:
     ExtensionLibraries& Libraries() { return m_libraries; }
 
 private:
+    bool TranslateAccelerator(const MSG& msg);
     std::string ResolveCompoundName(std::string_view title, std::string_view element) const;
 
     ExtensionLibraries m_libraries;  // declared first, so that the libraries outlive every instance

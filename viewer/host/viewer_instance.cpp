@@ -1,6 +1,8 @@
 // viewer_instance.cpp: an instance's life, its windows, and running macros in them.
 #include "viewer/host/viewer_instance.h"
 
+#include <utility>
+
 #include "platform/api/kernel_files.h"
 #include "platform/api/kernel_modules.h"
 #include "platform/api/user_geometry.h"
@@ -263,6 +265,26 @@ bool ViewerInstance::JumpTo(std::string_view topicName, HWND context, std::strin
         RunMacro(macro.text, windowName.c_str(), MacroSource::Title, WhereInTitle(m_title, macro.line));
     }
     return true;
+}
+
+void ViewerInstance::AddAccelerator(WORD key, WORD shift, std::string macro) {
+    for (Accelerator& bound : m_accelerators) {
+        if (bound.key == key && bound.shift == shift) {
+            bound.macro = std::move(macro);
+            return;
+        }
+    }
+    m_accelerators.push_back({key, shift, std::move(macro)});
+}
+
+bool ViewerInstance::RunAccelerator(WORD key, WORD shift) {
+    for (const Accelerator& bound : m_accelerators) {
+        if (bound.key != key || bound.shift != shift) continue;
+        std::string macro = bound.macro;  // the macro may bind keys itself
+        RunMacro(macro, nullptr, MacroSource::Title);
+        return true;
+    }
+    return false;
 }
 
 void ViewerInstance::RequestExit() {

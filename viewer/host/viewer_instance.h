@@ -40,6 +40,11 @@ enum class MacroSource { Library, Title, Scenario };
 // whose topics jump to each other without end is stopped here instead of exhausting the stack.
 constexpr int MAX_MACRO_RUN_DEPTH = 16;
 
+// An accelerator's shift state: the keys held with it, added.
+constexpr WORD SHIFT_KEY = 1;
+constexpr WORD CTRL_KEY = 2;
+constexpr WORD ALT_KEY = 4;
+
 class ViewerInstance {
 public:
     ViewerInstance(ViewerHost& host, VWR handle, HINSTANCE instance, HTASK task, OpenedTitle title);
@@ -83,12 +88,22 @@ public:
     bool JumpTo(std::string_view topic, HWND context, std::string& error);
     void RequestExit();
     MediaCommands& Media() { return m_media; }
+    // Binds the key (a virtual-key code) with the shift state (1 Shift, 2 Ctrl, 4 Alt, added) to a
+    // macro, in place of what it ran before.
+    void AddAccelerator(WORD key, WORD shift, std::string macro);
+    // Runs the macro bound to the key with the shift state in the main window; false for none.
+    bool RunAccelerator(WORD key, WORD shift);
 
     // The window procedures report each window of the instance that is destroyed.
     void OnWindowDestroyed(HWND hwnd);
 
 private:
     enum class State { Created, Running, Ended };
+    struct Accelerator {
+        WORD key;
+        WORD shift;
+        std::string macro;
+    };
     struct Secondary {
         std::string name;
         HWND frame = 0;
@@ -112,6 +127,7 @@ private:
     HWND m_topic = 0;
     const Topic* m_mainShown = nullptr;  // in m_title, which does not change once open
     std::vector<Secondary> m_secondaries;
+    std::vector<Accelerator> m_accelerators;
     std::vector<LoadedExtension> m_extensions;
     MacroRunner m_runner;
     MediaCommands m_media;

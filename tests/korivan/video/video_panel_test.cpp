@@ -49,7 +49,7 @@ protected:
     }
     POINT Centre(WORD id) const {
         RECT rect = WindowRect(Control(id));
-        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        return {static_cast<INT>((rect.left + rect.right) / 2), static_cast<INT>((rect.top + rect.bottom) / 2)};
     }
     void Press(WORD id) {
         POINT at = Centre(id);

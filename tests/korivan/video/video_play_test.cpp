@@ -82,9 +82,10 @@ TEST_F(VideoPlayTest, PlaysTheVideoCentredInPanel29AtItsOwnSizeFrameByFrame) {
         GetClientRect(panel, &client);
         POINT origin{0, 0};
         ClientToScreen(panel, &origin);
-        int left = origin.x + (client.right - VIDEO_WIDTH) / 2;
-        int top = origin.y + (client.bottom - VIDEO_HEIGHT) / 2;
-        EXPECT_TRUE(SameRect(WindowRect(VideoWindow()), RECT{left, top, left + VIDEO_WIDTH, top + VIDEO_HEIGHT}));
+        auto left = static_cast<INT>(origin.x + (client.right - VIDEO_WIDTH) / 2);
+        auto top = static_cast<INT>(origin.y + (client.bottom - VIDEO_HEIGHT) / 2);
+        RECT centred{left, top, static_cast<INT>(left + VIDEO_WIDTH), static_cast<INT>(top + VIDEO_HEIGHT)};
+        EXPECT_TRUE(SameRect(WindowRect(VideoWindow()), centred));
         ExpectFrame(EARLY);
         WaitUntil(LATER.ms);
         ExpectFrame(LATER);
@@ -107,7 +108,7 @@ TEST_F(VideoPlayTest, AClickOnTheVideoOrBesideItRemovesThePanelAndClosesTheDevic
         Wait(200);
         ASSERT_NE(Device(), 0);
         RECT video = WindowRect(VideoWindow());
-        POINT at = onTheVideo ? POINT{video.left + 40, video.top + 40} : POINT{20, 400};
+        POINT at = onTheVideo ? POINT{static_cast<INT>(video.left + 40), static_cast<INT>(video.top + 40)} : POINT{20, 400};
         m_mark = LogSize();
         ASSERT_TRUE(platform::user::InjectClick(at.x, at.y));
         Wait(50);
@@ -241,6 +242,18 @@ TEST_F(VideoPlayTest, OnAPaletteDisplayTheVideosPaletteIsTheDevicesAndNeverDelet
     Play("RGB24.AVI");  // true colour: no palette to report
     Wait(200);
     EXPECT_EQ(InstanceSlot().picturePalette, NO_PALETTE_TO_REALISE);
+    Macro("RP(hwndContext, 29)");
+
+    // A video that ends by itself takes its palette with it too.
+    Play("RAW8.AVI");
+    Wait(200);
+    palette = InstanceSlot().picturePalette;
+    Wait(2500);
+    ASSERT_EQ(Panel(29), 0);
+    EXPECT_NE(InstanceSlot().picturePalette, palette);
+    Macro("CP(hwndContext, 7, 0, 0, 1): SP(hwndContext, 7, 0, \"\")");
+    Wait(50);
+    EXPECT_TRUE(LogLinesSince(m_mark, "\"ev\":\"error\"").empty()) << LogLinesSince(m_mark, "\"ev\":\"error\"")[0];
 }
 
 TEST_F(VideoPlayTest, VideoThatCannotPlayHereIsRefusedAndNothingIsMade) {

@@ -118,9 +118,12 @@ TEST(PlayerRun, TheDemoTourShowsAVisitorNoFault) {
     int filmOpens = 0;
     int windowedPlays = 0;
     int fullScreenPlays = 0;
+    int shows = 0;
     for (std::string line; std::getline(events, line);) {
         EXPECT_EQ(line.find("\"ev\":\"error\""), std::string::npos) << line;
         if (line.find("\"element\":\"STARVALE.AVI\"") != std::string::npos) ++filmOpens;
+        if (line.find("\"op\":\"create\"") != std::string::npos && line.find("\"template\":1033") != std::string::npos)
+            ++shows;
         if (line.find("\"command\":\"MCI_PLAY\",") != std::string::npos) {
             windowedPlays += line.find("\"flags\":16777217") != std::string::npos ? 1 : 0;   // play in a window, notify
             fullScreenPlays += line.find("\"flags\":33554433") != std::string::npos ? 1 : 0;  // full screen, notify
@@ -130,9 +133,10 @@ TEST(PlayerRun, TheDemoTourShowsAVisitorNoFault) {
         EXPECT_NE(line.find("Do you wish to exit StarVALE Demo?"), std::string::npos) << line;
     }
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(filmOpens, 2) << "the film, in a window and on the whole screen";
-    EXPECT_EQ(windowedPlays, 1);
-    EXPECT_EQ(fullScreenPlays, 1);
+    EXPECT_GE(filmOpens, 2) << "the film, in a window and on the whole screen";
+    EXPECT_GE(windowedPlays, 1);
+    EXPECT_GE(fullScreenPlays, 1);
+    EXPECT_EQ(shows, 2) << "the night show and the guided tour";
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "platform/api/mmsystem_mci.h"
 #include "platform/api/mmsystem_mmio.h"
+#include "platform/api/user_input.h"
 #include "platform/mmsystem/headless_audio.h"
+#include "platform/user/input_injection.h"
 #include "tests/platform/mmsystem/media_builder.h"
 #include "tests/viewer/host/viewer_fixture.h"
 
@@ -124,6 +126,36 @@ TEST_F(TitleMacrosTest, MacrosHandedBackByARoutineRunInsideIt) {
     ASSERT_EQ(macros.size(), 2u);
     EXPECT_NE(macros[0].find(R"x("text":"Count()","from":"library")x"), std::string::npos) << macros[0];
     EXPECT_NE(macros[1].find(R"("from":"scenario")"), std::string::npos) << macros[1];
+}
+
+// A bound key runs its macro in the main window, whichever of the instance's windows has the
+// focus and only with its own shift state; the key is then not dispatched.
+TEST_F(TitleMacrosTest, AcceleratorsRunTheirMacroOnTheirKey) {
+    int counts = g_library.counts;
+    EXPECT_EQ(Run("AddAccelerator(0x4B, 2, `Count()')"), 1);  // Ctrl+K
+    EXPECT_EQ(Run("AA(0x71, 0, `Count(): Count()')"), 1);       // F2
+    platform::user::InjectKey("k");
+    platform::user::InjectKey("shift+k");
+    host->RunFor(50);
+    EXPECT_EQ(g_library.counts, counts) << "neither K nor Shift+K is bound";
+    SetFocus(instance->TopicWindow());
+    platform::user::InjectKey("ctrl+k");
+    host->RunFor(50);
+    EXPECT_EQ(g_library.counts, counts + 1);
+    SetFocus(instance->MainWindow());
+    platform::user::InjectKey("f2");
+    host->RunFor(50);
+    EXPECT_EQ(g_library.counts, counts + 3);
+    std::vector<std::string> macros = EventsSince(0, "macro");
+    EXPECT_NE(macros.back().find(R"("from":"title")"), std::string::npos) << macros.back();
+    EXPECT_EQ(Run("AddAccelerator(0x4B, 2, `Count(): Count(): Count()')"), 1);
+    platform::user::InjectKey("ctrl+k");
+    host->RunFor(50);
+    EXPECT_EQ(g_library.counts, counts + 6) << "bound again: the new macro in place of the old";
+    std::size_t mark = LogSize();
+    EXPECT_EQ(Run("AddAccelerator(0, 0, `Count()')"), 0);
+    EXPECT_EQ(Run("AddAccelerator(0x4B, 8, `Count()')"), 0);
+    EXPECT_EQ(EventsSince(mark, "error").size(), 2u);
 }
 
 TEST_F(TitleMacrosTest, TopicsJumpingToThemselvesAreStoppedNotOverflowed) {
