@@ -164,12 +164,16 @@ TEST_F(FullScreenShowTest, TheUnstoppableModeLoopsIgnoresTheMouseAndEndsByTheKey
     ASSERT_NE(Panel(33), 0);
 
     Macro("DFSB(hwndContext, \"C:\\\\SHOW\\\\GREEN.BMP\", \"\")");
+    Macro("PV(hwndContext, \"C:\\\\SHOW\\\\FILM.AVI\")");
     Wait(100);
     ASSERT_NE(Panel(28), 0);
+    ASSERT_NE(Panel(29), 0);
     EXPECT_NE(Macro("KWK(hwndContext)"), 0);
     Wait(200);
     EXPECT_EQ(Panel(33), 0);
     EXPECT_EQ(Panel(28), 0) << "the picture beside it goes too";
+    EXPECT_EQ(Panel(29), 0) << "and the video";
+    EXPECT_EQ(InstanceSlot().mciDeviceId, 0);
     EXPECT_EQ(InstanceSlot().fullScreenShowActive, 0) << "over with its show";
     EXPECT_EQ(InstanceSlot().fullScreenShowMode, 0);
 }
