@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "tools/file_forms/byte_sink.h"
-#include "tools/videos/test_picture.h"
 
 namespace videos {
 
@@ -20,6 +19,7 @@ constexpr std::uint32_t AVIIF_KEYFRAME = 0x10;
 constexpr std::uint32_t WAVE_FORMAT_PCM = 1;
 constexpr std::uint32_t BITMAP_INFO_HEADER_BYTES = 40;
 constexpr std::uint32_t DEFAULT_QUALITY = 0xFFFFFFFF;
+constexpr std::size_t MAX_COLOURS = 256;
 
 // Writes a chunk's id and a size to be filled in; answers where the size is.
 std::size_t OpenChunk(ByteSink& out, std::string_view id) {
@@ -135,7 +135,7 @@ void PutBitmapFormat(ByteSink& out, const AviVideo& video, std::uint32_t largest
     const auto width = static_cast<std::uint32_t>(video.width);
     const auto height = static_cast<std::uint32_t>(video.height);
     const auto bits = static_cast<std::uint32_t>(video.bitsPerPixel);
-    const std::uint32_t tableEntries = bits == 8 ? static_cast<std::uint32_t>(PALETTE.size()) : 0;
+    const std::uint32_t tableEntries = bits == 8 ? static_cast<std::uint32_t>(video.colours.size()) : 0;
     const std::uint32_t dibBytes = (width * bits + 31) / 32 * 4 * height;
 
     const std::size_t sizeAt = OpenChunk(out, "strf");
@@ -151,9 +151,9 @@ void PutBitmapFormat(ByteSink& out, const AviVideo& video, std::uint32_t largest
     out.U32(tableEntries);
     out.U32(0);  // important colours: all
     for (std::uint32_t i = 0; i < tableEntries; ++i) {
-        out.U8(PALETTE[i].b);
-        out.U8(PALETTE[i].g);
-        out.U8(PALETTE[i].r);
+        out.U8(video.colours[i].b);
+        out.U8(video.colours[i].g);
+        out.U8(video.colours[i].r);
         out.U8(0);
     }
     CloseChunk(out, sizeAt);
@@ -229,6 +229,7 @@ void PutIndex(ByteSink& out, const std::vector<IndexEntry>& index) {
 
 std::optional<std::vector<std::uint8_t>> WriteAvi(const AviVideo& video, const std::optional<AviSound>& sound) {
     if (video.frames.empty() || video.handler.size() != 4) return std::nullopt;
+    if (video.bitsPerPixel == 8 && (video.colours.empty() || video.colours.size() > MAX_COLOURS)) return std::nullopt;
     if (sound && (sound->format.BlockBytes() <= 0 ||
                   sound->samples.size() % static_cast<std::size_t>(sound->format.BlockBytes()) != 0))
         return std::nullopt;

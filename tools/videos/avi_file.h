@@ -2,10 +2,11 @@
 //   RIFF 'AVI ' { LIST 'hdrl' { avih, LIST 'strl' { strh, strf } a stream },
 //                 LIST 'movi' { '00db' or '00dc' a frame, each followed by its '01wb' sound },
 //                 idx1 }
-// The video's strf is a BITMAPINFOHEADER (with PALETTE as its colour table at 8 bits a pixel,
-// biClrUsed 8); the sound's is a PCM WAVEFORMATEX. The sound is cut into as many chunks as there
-// are frames, chunk i holding the samples of frame i's time. The index gives each chunk's offset
-// from the 'movi' list type and flags key frames (and every sound chunk) AVIIF_KEYFRAME.
+// The video's strf is a BITMAPINFOHEADER, followed at 8 bits a pixel by the video's colour table
+// (RGBQUADs, biClrUsed their number); the sound's is a PCM WAVEFORMATEX. The sound is cut into as
+// many chunks as there are frames, chunk i holding the samples of frame i's time. The index gives
+// each chunk's offset from the 'movi' list type and flags key frames (and every sound chunk)
+// AVIIF_KEYFRAME.
 // Elsewhere: the frames (dib_pixels.h, rle8_encoder.h, video1_encoder.h, libavcodec_video.h).
 #pragma once
 
@@ -16,6 +17,7 @@
 
 #include "tools/videos/encoded_frame.h"
 #include "tools/videos/pcm_tone.h"
+#include "tools/videos/test_picture.h"
 
 namespace videos {
 
@@ -35,6 +37,7 @@ struct AviVideo {
     int width = 0;
     int height = 0;
     int bitsPerPixel = 8;
+    std::vector<Rgb> colours;  // the colour table at 8 bits a pixel, at most 256 entries
     int framesPerSecond = 15;
     std::vector<EncodedFrame> frames;
 };
@@ -44,8 +47,8 @@ struct AviSound {
     std::vector<std::uint8_t> samples;  // whole blocks of format
 };
 
-// Nothing when there are no frames, the handler is not four characters, or the sound does not
-// hold whole blocks.
+// Nothing when there are no frames, the handler is not four characters, the colour table is
+// empty or too long at 8 bits a pixel, or the sound does not hold whole blocks.
 std::optional<std::vector<std::uint8_t>> WriteAvi(const AviVideo& video, const std::optional<AviSound>& sound);
 
 }  // namespace videos

@@ -57,8 +57,11 @@ std::optional<AviSound> Tone(const PcmFormat& format, int frames) {
     return AviSound{format, ToneBytes(format, frames * format.samplesPerSecond / FRAMES_PER_SECOND)};
 }
 
+// At 8 bits a pixel the pictures' indices name entries of PALETTE.
 AviVideo VideoOf(const Shape& shape, std::string_view handler, std::uint32_t compression, int bitsPerPixel) {
-    return {handler, compression, shape.width, shape.height, bitsPerPixel, FRAMES_PER_SECOND, {}};
+    std::vector<Rgb> colours;
+    if (bitsPerPixel == 8) colours.assign(PALETTE.begin(), PALETTE.end());
+    return {handler, compression, shape.width, shape.height, bitsPerPixel, std::move(colours), FRAMES_PER_SECOND, {}};
 }
 
 // Every frame encoded on its own by `encode`, so each is a key frame.
