@@ -36,6 +36,9 @@ bool IsTopLevel(const Window& w) { return !w.IsChild(); }
 UINT Apply(Window& w, WINDOWPOS& pos) {
     WindowManager& wm = User().Windows();
     UINT flags = pos.flags;
+    // Placed as asked (before the flags below say what did not change): the frame and the client
+    // area follow the style again, so a style changed since takes effect even at the same place.
+    const bool placed = (flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE);
     RECT target = w.rect;
     if ((flags & SWP_NOMOVE) == 0) {
         const int width = target.right - target.left, height = target.bottom - target.top;
@@ -61,9 +64,14 @@ UINT Apply(Window& w, WINDOWPOS& pos) {
 
     if ((flags & SWP_NOZORDER) == 0) wm.PlaceInZOrder(w, pos.hwndInsertAfter);
     w.rect = target;
-    if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) || (flags & SWP_FRAMECHANGED) != 0) {
-        w.client = ClientRectFor(w.rect, w.style, w.exStyle);
-    }
+    if (placed || (flags & SWP_FRAMECHANGED) != 0) w.client = ClientRectFor(w.rect, w.style, w.exStyle);
+    // A client area that moved or changed size within an unchanged window is reported as moved or
+    // sized, and its frame drawn again.
+    if (oldClient.left != w.client.left || oldClient.top != w.client.top) flags &= ~SWP_NOMOVE;
+    if (oldClient.right - oldClient.left != w.client.right - w.client.left ||
+        oldClient.bottom - oldClient.top != w.client.bottom - w.client.top)
+        flags &= ~SWP_NOSIZE;
+    if (!SameRect(oldClient, w.client)) w.ncDirty = true;
     if ((flags & SWP_SHOWWINDOW) != 0) w.style |= WS_VISIBLE;
     if ((flags & SWP_HIDEWINDOW) != 0) w.style &= ~WS_VISIBLE;
 

@@ -103,6 +103,18 @@ TEST_F(LibraryStartTest, MainWindowIs640By480CentredWithMaximizeGrayed) {
     EXPECT_EQ(rect.top, (GetSystemMetrics(SM_CYSCREEN) - 480) / 2);
     DWORD style = static_cast<DWORD>(GetWindowLong(Main(), GWL_STYLE));
     EXPECT_EQ(style & (WS_THICKFRAME | WS_MAXIMIZEBOX), 0u);
+    // The thin border and the caption, now that the sizing frame is gone: the design's 638 x 459.
+    RECT client{};
+    GetClientRect(Main(), &client);
+    EXPECT_TRUE(SameRect(client, RECT{0, 0, 638, 459}));
+    POINT origin{0, 0};
+    ClientToScreen(Main(), &origin);
+    EXPECT_EQ(origin.x - rect.left, 1);
+    EXPECT_EQ(origin.y - rect.top, 20);
+    ASSERT_EQ(Macro("CP(hwndContext, 9, 0, 426, 1)"), 1);
+    RECT bar = WindowRect(Panel(9));
+    EXPECT_EQ(bar.left, origin.x) << "a panel at (0, 0) of the client area starts at its corner";
+    EXPECT_LE(bar.bottom, rect.bottom) << "the navigation bar ends inside the window";
 
     HMENU menu = GetSystemMenu(Main(), FALSE);
     ASSERT_NE(menu, 0);

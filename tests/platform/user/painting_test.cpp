@@ -218,24 +218,37 @@ TEST_F(PaintingTest, AFrameRedrawnOnActivationLeavesTheClientAlone) {
 namespace user_test {
 namespace {
 
-// A sizing frame taken away without a move keeps the client area where it was; what lies between
-// the border and the client area is still the frame's, and is drawn again once uncovered.
-TEST_F(PaintingTest, AFrameWhoseStyleLostItsSizingBorderIsStillDrawnWhole) {
+// A sizing frame taken away leaves the client area where it was until the window is placed
+// again; meanwhile what lies between the border and the client area is still the frame's, drawn
+// when it is uncovered. Placed again, even where it stands, the window's client area follows its
+// style.
+TEST_F(PaintingTest, AFrameFollowsItsStyleWhenTheWindowIsPlaced) {
     HWND framed = CreateWindow(RECORDER, "Framed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 200, 200, 150, 0, 0, module,
                                nullptr);
     SetWindowLong(framed, GWL_STYLE, GetWindowLong(framed, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_THICKFRAME));
     RECT outer{};
     GetWindowRect(framed, &outer);
-    SetWindowPos(framed, 0, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, SWP_NOZORDER);
+    auto clientOrigin = [&] {
+        POINT origin{0, 0};
+        ClientToScreen(framed, &origin);
+        return POINT{static_cast<INT>(origin.x - outer.left), static_cast<INT>(origin.y - outer.top)};
+    };
     HWND cover = Make(WS_POPUP | WS_VISIBLE, {150, 150, 300, 400});
     platform::user::RunUntilIdle();
     DestroyWindow(cover);
     platform::user::RunUntilIdle();
-    POINT origin{0, 0};
-    ClientToScreen(framed, &origin);
-    ASSERT_GT(origin.x - outer.left, 1) << "the client area stayed inside the old sizing border";
-    for (int x = outer.left + 1; x < origin.x; ++x)
+    POINT origin = clientOrigin();
+    ASSERT_EQ(origin.x, GetSystemMetrics(SM_CXFRAME)) << "not placed yet: the old sizing border";
+    for (int x = outer.left + 1; x < outer.left + origin.x; ++x)
         EXPECT_EQ(platform::gdi::ScreenPixelRgb(x, outer.top + 60), GetSysColor(COLOR_BTNFACE)) << x;
+
+    SetWindowPos(framed, 0, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, SWP_NOZORDER);
+    origin = clientOrigin();
+    EXPECT_EQ(origin.x, GetSystemMetrics(SM_CXBORDER));
+    EXPECT_EQ(origin.y, GetSystemMetrics(SM_CYCAPTION));
+    RECT client{};
+    GetClientRect(framed, &client);
+    EXPECT_EQ(client.right, outer.right - outer.left - 2 * GetSystemMetrics(SM_CXBORDER));
     DestroyWindow(framed);
 }
 
