@@ -23,6 +23,7 @@ namespace {
 constexpr UINT FILE_HEADER_BYTES = 14;
 constexpr UINT INFO_HEADER_BYTES = 40;
 constexpr LONG MAX_BMP_SIDE = 32767;
+constexpr DWORD ZERO_BAND_ROWS = 64;
 
 // What the headers say, once checked.
 struct BmpLayout {
@@ -32,15 +33,16 @@ struct BmpLayout {
     WORD bitCount;       // 1, 4 or 8
     WORD colours;        // colour-table entries in the file, 1..2^bitCount
     DWORD stride;        // bytes of one stored row, padded to a multiple of 4
-    DWORD pixelOffset;   // where the rows start in the file
+    DWORD rowsAt;        // where the rows start in the file
     DWORD pixelBytes;    // bytes of rows to read: the file's own count, at most the whole image
 };
 
 // Checks the two headers (54 bytes). The decisions beyond the plain format rules:
 // - a colours-used count above 2^bitCount is cut to 2^bitCount: no pixel can name the entries
 //   beyond, and the rows are found through the pixel offset, so the rest of the table is skipped;
-// - the rows are read from the pixel offset, so a gap after the colour table is honoured; a pixel
-//   offset inside the headers or the colour table contradicts them and is refused;
+// - the rows are read right behind the colour table, where the format puts them, and the pixel
+//   offset serves only for the byte count, so an offset inside the headers or the table (0, 54)
+//   changes nothing; an offset beyond the table is a gap before the rows, which is skipped;
 // - the pixel byte count (file size - pixel offset) must be positive; it is cut to the image's
 //   own size, so a wild file size never sizes a block beyond what the picture can show.
 bool ReadLayout(const BYTE (&headers)[FILE_HEADER_BYTES + INFO_HEADER_BYTES], BmpLayout& layout) {
@@ -72,8 +74,8 @@ bool ReadLayout(const BYTE (&headers)[FILE_HEADER_BYTES + INFO_HEADER_BYTES], Bm
     layout.stride = (static_cast<DWORD>(width) * bitCount + 31) / 32 * 4;  // at most 32768 bytes
 
     DWORD tableEnd = FILE_HEADER_BYTES + INFO_HEADER_BYTES + 4u * layout.colours;
-    if (pixelOffset < tableEnd || fileSize <= pixelOffset) return false;
-    layout.pixelOffset = pixelOffset;
+    if (fileSize <= pixelOffset) return false;
+    layout.rowsAt = std::max(pixelOffset, tableEnd);
     DWORD imageBytes = layout.stride * static_cast<DWORD>(layout.height);  // below 2^30: both sides <= 32767
     layout.pixelBytes = std::min(fileSize - pixelOffset, imageBytes);
     return true;
@@ -92,6 +94,23 @@ void DrawRows(const PicturePanel& panel, PicturePlacement at, const BmpLayout& l
     }
     SetDIBitsToDevice(panel.dc, at.x, at.y, layout.width, layout.height, 0, 0, static_cast<UINT>(first),
                       static_cast<UINT>(lines), rows, info, DIB_RGB_COLORS);
+}
+
+// The stored rows from `fileRow` to the last, all index 0, drawn through a band of zero rows (the
+// buffer the file's own rows would have filled is not made that large for a file that ends early).
+void DrawZeroRows(const PicturePanel& panel, PicturePlacement at, const BmpLayout& layout, const BITMAPINFO* info,
+                  DWORD fileRow) {
+    auto height = static_cast<DWORD>(layout.height);
+    if (fileRow >= height) return;
+    DWORD bandRows = std::min(height - fileRow, ZERO_BAND_ROWS);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bandRows * layout.stride);
+    auto* band = static_cast<BYTE*>(GlobalLock(block));
+    for (DWORD row = fileRow; band != nullptr && row < height; row += bandRows) {
+        DWORD lines = std::min(bandRows, height - row);
+        DrawRows(panel, at, layout, info, band, row, lines);
+    }
+    if (band != nullptr) GlobalUnlock(block);
+    if (block != 0) GlobalFree(block);
 }
 
 void FillBlack(const PicturePanel& panel) {
@@ -119,12 +138,15 @@ int DrawSinglePass(const PicturePanel& panel, HFILE file, const BmpLayout& layou
         GlobalFree(block);
         return 0;
     }
-    // Only whole rows are drawn: a file that ends early shows its rows and black for the rest.
-    DWORD lines = std::min(static_cast<DWORD>(got) / layout.stride, static_cast<DWORD>(layout.height));
+    // The whole picture is drawn from a zero-filled buffer: where the file ends early, inside a
+    // row or before its last rows, the pixels are index 0.
+    DWORD lines = std::min((static_cast<DWORD>(got) + layout.stride - 1) / layout.stride,
+                           static_cast<DWORD>(layout.height));
     PicturePlacement at = CentrePicture(panel.client, layout.width, layout.height);
     FillBlack(panel);
     SelectedPicturePalette selected = palette != 0 ? HandOverPicturePalette(panel, palette) : SelectedPicturePalette{};
     if (lines > 0) DrawRows(panel, at, layout, info, rows, 0, lines);
+    DrawZeroRows(panel, at, layout, info, lines);
     RestorePicturePalette(panel, selected);
     GlobalUnlock(block);
     GlobalFree(block);
@@ -191,8 +213,8 @@ WORD DrawOpenBmp(const PicturePanel& panel, HFILE file) {
     UINT tableBytes = 4u * layout.colours;
     bool ready = _lread(file, info->bmiColors, tableBytes) == tableBytes;
     DWORD tableEnd = FILE_HEADER_BYTES + INFO_HEADER_BYTES + tableBytes;
-    if (ready && layout.pixelOffset != tableEnd) {
-        ready = _llseek(file, static_cast<LONG>(layout.pixelOffset), 0) == static_cast<LONG>(layout.pixelOffset);
+    if (ready && layout.rowsAt != tableEnd) {
+        ready = _llseek(file, static_cast<LONG>(layout.rowsAt), 0) == static_cast<LONG>(layout.rowsAt);
     }
     WORD result = 0;
     if (ready) {

@@ -268,19 +268,56 @@ TEST_F(BmpRendererTest, TableLongerThanTheBitsAllowAndGapBeforeTheRowsAreHonoure
     }
 }
 
-TEST_F(BmpRendererTest, FileThatEndsEarlyShowsItsWholeRows) {
-    PictureMachine m(DisplayMode::TrueColor, folder.Path());
-    m.Fill(RGB(0, 0, 200));
+// A file that ends early is drawn at its full height from a zero-filled buffer: what the file
+// does not hold, inside a row or whole rows, shows colour 0 of its table, never black or stale
+// bytes.
+TEST_F(BmpRendererTest, WhatAFileThatEndsEarlyLacksShowsColourZero) {
     BmpSpec b;
     b.width = 8;
     b.height = 4;
     b.pixel = [](int, int) { return 7; };
-    std::string bytes = MakeBmp(b);
-    bytes.resize(bytes.size() - 3);  // the last stored row, the top one, is cut short
-    EXPECT_EQ(Draw(m, bytes), 1);
-    EXPECT_EQ(ScreenPixelRgb(316, 238), RGB(0, 0, 0)) << "the top row is not in the file: black";
-    EXPECT_EQ(ScreenPixelRgb(316, 239), b.colour(7));
-    EXPECT_EQ(ScreenPixelRgb(316, 241), b.colour(7));
+    struct Case {
+        const char* name;
+        std::size_t cut;        // bytes taken off the end of the file
+        COLORREF topLeft, topRight, second, bottom;  // pixels (316, 238), (323, 238), (316, 239), (316, 241)
+    };
+    const Case cases[] = {
+        {"the top row cut short", 3, b.colour(7), b.colour(0), b.colour(7), b.colour(7)},
+        {"the two top rows missing", 16, b.colour(0), b.colour(0), b.colour(0), b.colour(7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureMachine m(DisplayMode::TrueColor, folder.Path());
+        m.Fill(RGB(0, 0, 200));
+        std::string bytes = MakeBmp(b);
+        bytes.resize(bytes.size() - c.cut);
+        EXPECT_EQ(Draw(m, bytes), 1);
+        EXPECT_EQ(ScreenPixelRgb(316, 238), c.topLeft);
+        EXPECT_EQ(ScreenPixelRgb(323, 238), c.topRight);
+        EXPECT_EQ(ScreenPixelRgb(316, 239), c.second);
+        EXPECT_EQ(ScreenPixelRgb(316, 241), c.bottom);
+        EXPECT_EQ(m.LeakedBlocks(), 0);
+    }
+}
+
+// The rows follow the colour table; the pixel offset only counts their bytes, so an offset that
+// points inside the headers or the table draws the picture all the same.
+TEST_F(BmpRendererTest, APixelOffsetInsideTheHeadersOnlyCountsTheBytes) {
+    BmpSpec plain;
+    std::uint32_t want = 0;
+    {
+        PictureMachine m(DisplayMode::TrueColor, folder.Path());
+        ASSERT_EQ(Draw(m, MakeBmp(plain)), 1);
+        want = m.Checksum();
+    }
+    for (std::uint32_t offset : {0u, 54u}) {
+        SCOPED_TRACE(offset);
+        std::string bytes = MakeBmp(plain);
+        PutU32(bytes, 10, offset);
+        PictureMachine m(DisplayMode::TrueColor, folder.Path());
+        EXPECT_EQ(Draw(m, bytes), 1);
+        EXPECT_EQ(m.Checksum(), want);
+    }
 }
 
 // ---- The public corpus ----
@@ -355,6 +392,8 @@ TEST(BmpCorpus, QuestionableAndBadFilesAreRefusedOrDrawnSafely) {
         // bad: numbers the renderer does not rely on, or a short file drawn partly
         {"badbitssize.bmp", 1}, {"baddens1.bmp", 1}, {"baddens2.bmp", 1}, {"badfilesize.bmp", 1},
         {"badplanes.bmp", 1}, {"pal8badindex.bmp", 1}, {"shortfile.bmp", 1},
+        {"badpalettesize.bmp", 1},  // a table of 0x12341234 entries: the first 256, the rows behind them
+        {"mmap_error.bmp", 1},      // a pixel offset inside the colour table: the rows behind it
     };
     for (const char* folder : {"bmp/questionable", "bmp/bad"}) {
         for (const auto& file : CorpusFiles(folder)) {
