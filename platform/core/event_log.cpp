@@ -121,13 +121,24 @@ EventLog::~EventLog() {
 
 void EventLog::Write(const Event& event) {
     std::string line = "{\"t\":" + std::to_string(m_clock.NowMs()) + ",\"ev\":" + JsonQuote(event.Name()) +
-                       event.Fields() + "}";
+                       event.Fields();
+    if (!m_scopes.empty()) line += ",\"in\":" + std::to_string(m_scopes.back());
+    line += "}";
     if (m_file != nullptr) {
         std::fputs(line.c_str(), m_file);
         std::fputc('\n', m_file);
         std::fflush(m_file);
     }
     m_lines.push_back(std::move(line));
+}
+
+std::uint64_t EventLog::Enter() {
+    m_scopes.push_back(++m_lastScope);
+    return m_lastScope;
+}
+
+void EventLog::Leave() {
+    if (!m_scopes.empty()) m_scopes.pop_back();
 }
 
 void EventLog::Error(std::string_view text) { Write(Event("error").Str("text", text)); }

@@ -1,8 +1,11 @@
 // event_log.h: the event log, one JSON object a line, each opening with "t" (milliseconds on the
 // platform clock) and "ev". Every effect a user or a title could notice is written here; tests
 // read the lines back, the player writes them to a file.
+// Causes: a cause (a macro) opens a scope with Enter and closes it with Leave; every line written
+// while scopes are open ends with "in", the id of the innermost one, so a reader can rebuild
+// what caused what even though a macro's own line comes when it returns, after its effects.
 // Invariants: every line is valid JSON in UTF-8 (text bytes are read as Windows-1252, the
-// code page of the titles); keys keep the order they were added in.
+// code page of the titles); keys keep the order they were added in; ids count up from 1.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +57,10 @@ public:
     void Error(std::string_view text);
     void Note(std::string_view text);
 
+    // Opens a cause's scope and answers its id; Leave closes the innermost one.
+    std::uint64_t Enter();
+    void Leave();
+
     // Every line written so far (kept in memory for tests and for the player's summary).
     const std::vector<std::string>& Lines() const { return m_lines; }
     // Also append each line to this file from now on; false if it cannot be opened.
@@ -62,6 +69,8 @@ public:
 private:
     const Clock& m_clock;
     std::vector<std::string> m_lines;
+    std::vector<std::uint64_t> m_scopes;
+    std::uint64_t m_lastScope = 0;
     std::FILE* m_file = nullptr;
 };
 

@@ -143,6 +143,9 @@ HWND ViewerInstance::ContextWindow(const char* windowName) const {
 LONG ViewerInstance::RunMacro(std::string_view text, const char* windowName, MacroSource from,
                               std::string_view where) {
     platform::EventLog& log = platform::Sys().Log();
+    // What the macro causes, its refusal included, is written inside its scope; its own line,
+    // written when it returns, carries its id (and the scope of the macro around it, if any).
+    std::uint64_t id = log.Enter();
     std::string refusal;
     HWND context = IsRunning() ? ContextWindow(windowName) : 0;
     if (!IsRunning()) {
@@ -166,11 +169,13 @@ LONG ViewerInstance::RunMacro(std::string_view text, const char* windowName, Mac
     event.Str("text", text).Str("from", SourceName(from));
     if (!outcome.ok) {
         log.Error(std::string(where) + "macro not run: " + refusal + ": " + std::string(text));
-        log.Write(event.Null("result"));
+        log.Leave();
+        log.Write(event.Null("result").Int("id", static_cast<std::int64_t>(id)));
         return 0;
     }
     LONG result = static_cast<LONG>(static_cast<std::uint32_t>(outcome.value));
-    log.Write(event.Int("result", result));
+    log.Leave();
+    log.Write(event.Int("result", result).Int("id", static_cast<std::int64_t>(id)));
     return result;
 }
 

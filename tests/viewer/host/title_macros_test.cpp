@@ -126,6 +126,22 @@ TEST_F(TitleMacrosTest, MacrosHandedBackByARoutineRunInsideIt) {
     ASSERT_EQ(macros.size(), 2u);
     EXPECT_NE(macros[0].find(R"x("text":"Count()","from":"library")x"), std::string::npos) << macros[0];
     EXPECT_NE(macros[1].find(R"("from":"scenario")"), std::string::npos) << macros[1];
+    // Each macro's line names its id; the inner one, written first, names the outer one it ran in.
+    auto field = [](const std::string& line, const std::string& key) {
+        std::size_t at = line.find("\"" + key + "\":");
+        return at == std::string::npos ? -1LL : std::stoll(line.substr(at + key.size() + 3));
+    };
+    long long outer = field(macros[1], "id");
+    long long inner = field(macros[0], "id");
+    EXPECT_GT(outer, 0);
+    EXPECT_GT(inner, outer) << "ids count up as macros start";
+    EXPECT_EQ(field(macros[0], "in"), outer);
+    EXPECT_EQ(field(macros[1], "in"), -1) << "nothing around the scenario's macro";
+    std::size_t after = LogSize();
+    Run("NoSuchRoutine()");
+    std::vector<std::string> refused = EventsSince(after, "error");
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(field(refused[0], "in"), field(EventsSince(after, "macro").at(0), "id")) << "the refusal names its macro";
 }
 
 // A bound key runs its macro in the main window, whichever of the instance's windows has the
