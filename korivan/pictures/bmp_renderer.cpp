@@ -129,7 +129,10 @@ HPALETTE MakeFilePalette(const PicturePanel& panel, const BITMAPINFO* info, WORD
 // caller then draws in bands).
 int DrawSinglePass(const PicturePanel& panel, HFILE file, const BmpLayout& layout, const BITMAPINFO* info,
                    HPALETTE palette) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, layout.pixelBytes);
+    // Whole rows: a byte count that ends inside a row still draws that row, so the block holds it
+    // all (never more than the image, whose size is a whole number of rows).
+    DWORD blockBytes = (layout.pixelBytes + layout.stride - 1) / layout.stride * layout.stride;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, blockBytes);
     if (block == 0) return -1;
     auto* rows = static_cast<BYTE*>(GlobalLock(block));
     LONG got = rows != nullptr ? _hread(file, rows, static_cast<LONG>(layout.pixelBytes)) : HFILE_ERROR;
@@ -177,14 +180,18 @@ WORD DrawInBands(const PicturePanel& panel, HFILE file, const BmpLayout& layout,
     SelectedPicturePalette selected = palette != 0 ? HandOverPicturePalette(panel, palette) : SelectedPicturePalette{};
     DWORD scan = 0;
     while (got != HFILE_ERROR && got > 0) {
-        DWORD lines = std::min(static_cast<DWORD>(got) / layout.stride, static_cast<DWORD>(layout.height) - scan);
-        if (lines == 0) break;
+        // A band that ends inside a row: the rest of that row is index 0, not the last band's.
+        auto bytes = static_cast<DWORD>(got);
+        DWORD partial = bytes % layout.stride;
+        if (partial != 0) std::memset(band + bytes, 0, layout.stride - partial);
+        DWORD lines = std::min((bytes + layout.stride - 1) / layout.stride, static_cast<DWORD>(layout.height) - scan);
         DrawRows(panel, at, layout, info, band, scan, lines);
         scan += lines;
-        left -= static_cast<DWORD>(got);
-        if (left == 0 || scan == static_cast<DWORD>(layout.height)) break;
+        left -= bytes;
+        if (partial != 0 || left == 0 || scan == static_cast<DWORD>(layout.height)) break;
         got = _hread(file, band, static_cast<LONG>(std::min(bandBytes, left)));
     }
+    DrawZeroRows(panel, at, layout, info, scan);
     RestorePicturePalette(panel, selected);
     GlobalUnlock(block);
     GlobalFree(block);

@@ -279,18 +279,24 @@ TEST_F(BmpRendererTest, WhatAFileThatEndsEarlyLacksShowsColourZero) {
     struct Case {
         const char* name;
         std::size_t cut;        // bytes taken off the end of the file
+        bool sizeFieldOnly;     // the header's file size says so; the bytes are all there
         COLORREF topLeft, topRight, second, bottom;  // pixels (316, 238), (323, 238), (316, 239), (316, 241)
     };
     const Case cases[] = {
-        {"the top row cut short", 3, b.colour(7), b.colour(0), b.colour(7), b.colour(7)},
-        {"the two top rows missing", 16, b.colour(0), b.colour(0), b.colour(0), b.colour(7)},
+        {"the top row cut short", 3, false, b.colour(7), b.colour(0), b.colour(7), b.colour(7)},
+        {"the two top rows missing", 16, false, b.colour(0), b.colour(0), b.colour(0), b.colour(7)},
+        {"a byte count that ends inside the top row", 3, true, b.colour(7), b.colour(0), b.colour(7), b.colour(7)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PictureMachine m(DisplayMode::TrueColor, folder.Path());
         m.Fill(RGB(0, 0, 200));
         std::string bytes = MakeBmp(b);
-        bytes.resize(bytes.size() - c.cut);
+        if (c.sizeFieldOnly) {
+            PutU32(bytes, 2, static_cast<std::uint32_t>(bytes.size() - c.cut));
+        } else {
+            bytes.resize(bytes.size() - c.cut);
+        }
         EXPECT_EQ(Draw(m, bytes), 1);
         EXPECT_EQ(ScreenPixelRgb(316, 238), c.topLeft);
         EXPECT_EQ(ScreenPixelRgb(323, 238), c.topRight);
