@@ -1,6 +1,7 @@
 // button_commands.cpp: the three binding operations and the press.
 #include "korivan/panels/button_commands.h"
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/system_commands.h"
 #include "korivan/host/viewer_link.h"
 #include "korivan/panels/binding_text.h"
@@ -92,6 +93,7 @@ struct Press {
 }  // namespace
 
 WORD KRVSETBUTTONCMD(DWORD window, WORD panel, INT button, LPCSTR command, LPCSTR caption, WORD action) {
+    CallingWindow(window, "KRVSETBUTTONCMD");
     HWND panelWindow = 0;
     PanelRecord* record = LockBoundPanel(window, panel, panelWindow);
     if (record == nullptr) return 0;
@@ -107,6 +109,7 @@ WORD S(DWORD window, WORD panel, INT button, LPCSTR command, LPCSTR caption, WOR
 
 WORD KRVSETBUTTONAUDIOCMD(DWORD window, DWORD, DWORD, WORD panel, INT button, LPCSTR caption, LPCSTR media,
                           LPCSTR mciCommand, LPCSTR waveFile, WORD waveFlags) {
+    CallingWindow(window, "KRVSETBUTTONAUDIOCMD");
     if (HasWaveDevice() == 0) return 0;
     HWND panelWindow = 0;
     PanelRecord* record = LockBoundPanel(window, panel, panelWindow);
@@ -125,6 +128,7 @@ WORD SBAC(DWORD window, DWORD unused1, DWORD unused2, WORD panel, INT button, LP
 
 WORD KRVSETBUTTONCAPTIONCOLORS(DWORD window, WORD panel, INT button, WORD downRed, WORD downGreen, WORD downBlue,
                                WORD upRed, WORD upGreen, WORD upBlue) {
+    CallingWindow(window, "KRVSETBUTTONCAPTIONCOLORS");
     HWND panelWindow = 0;
     PanelRecord* record = LockBoundPanel(window, panel, panelWindow);
     if (record == nullptr) return 0;

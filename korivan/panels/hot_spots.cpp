@@ -1,6 +1,7 @@
 // hot_spots.cpp: the hot spots' registration, hit test and binding operations.
 #include "korivan/panels/hot_spots.h"
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/library_state.h"
 #include "korivan/panels/binding_text.h"
 #include "korivan/panels/bound_command.h"
@@ -82,6 +83,7 @@ INT HitTestHotSpots(HWND panel, POINT point) {
 }
 
 WORD KRVSETHOTSPOTCMD(DWORD window, WORD panel, INT hotSpot, LPCSTR command, WORD action, INT cursorIndex) {
+    CallingWindow(window, "KRVSETHOTSPOTCMD");
     HWND panelWindow = 0;
     PanelRecord* record = LockHotSpotPanel(window, panel, hotSpot, panelWindow);
     if (record == nullptr) return 0;
@@ -102,6 +104,7 @@ WORD SHC(DWORD window, WORD panel, INT hotSpot, LPCSTR command, WORD action, INT
 
 WORD KRVSETHOTSPOTAUDIOCMD(DWORD window, DWORD, DWORD, WORD panel, INT hotSpot, LPCSTR media, LPCSTR mciCommand,
                            LPCSTR waveFile, WORD waveFlags, INT cursorIndex) {
+    CallingWindow(window, "KRVSETHOTSPOTAUDIOCMD");
     if (HasWaveDevice() == 0) return 0;
     HWND panelWindow = 0;
     PanelRecord* record = LockHotSpotPanel(window, panel, hotSpot, panelWindow);

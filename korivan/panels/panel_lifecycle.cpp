@@ -3,20 +3,21 @@
 // the dialog cannot be made, the record is freed here.
 #include "korivan/panels/panel_lifecycle.h"
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/library_state.h"
 #include "korivan/host/secondary_windows.h"
 #include "korivan/host/viewer_link.h"
 #include "korivan/panels/panel_dialog.h"
 #include "korivan/panels/panel_record.h"
 #include "korivan/panels/panel_table.h"
+#include "platform/api/kernel_diagnostics.h"
 #include "platform/api/kernel_memory.h"
 #include "platform/api/kernel_modules.h"
+#include "platform/api/kernel_strings.h"
 #include "platform/api/user.h"
 #include "platform/base/bounded_copy.h"
 
 namespace {
-
-HWND LowWindow(DWORD window) { return static_cast<HWND>(LOWORD(window)); }
 
 // A position given in 1/1024 of a length: a signed 32-bit product, shifted arithmetically.
 INT ScaleBy1024(INT length, INT value) {
@@ -62,7 +63,7 @@ HWND OpenPanelDialog(HINSTANCE viewerInstance, WORD panel, HWND parent, DLGPROC 
 }
 
 WORD KRVCREATEPANEL(DWORD window, WORD panel, INT x, INT y, WORD absolute) {
-    HWND given = LowWindow(window);
+    HWND given = CallingWindow(window, "KRVCREATEPANEL");
     if (AttachedInstance(WindowInstance(given)) == nullptr) return 0;
     auto [viewerInstance, main, top] = TakeCallingWindows(given);
 
@@ -77,7 +78,12 @@ WORD KRVCREATEPANEL(DWORD window, WORD panel, INT x, INT y, WORD absolute) {
     INT posX = static_cast<INT>(origin.x + x);
     INT posY = static_cast<INT>(origin.y + y);
 
-    if (panel >= PANEL_COUNT) return 0;
+    if (panel >= PANEL_COUNT) {
+        char reason[48];
+        wsprintf(reason, "there is no panel %u", static_cast<UINT>(panel));
+        ReportRefusal("KRVCREATEPANEL", reason);
+        return 0;
+    }
     if (PanelExists(viewerInstance, panel)) return 1;
     DLGPROC dialogProc = PanelDialogProc();
     if (dialogProc == nullptr) return 0;
@@ -91,7 +97,7 @@ WORD CP(DWORD window, WORD panel, INT x, INT y, WORD absolute) {
 }
 
 WORD KRVSHOWPANEL(DWORD window, WORD panel, WORD closeTime, LPCSTR closeMacro) {
-    HWND given = LowWindow(window);
+    HWND given = CallingWindow(window, "KRVSHOWPANEL");
     HWND panelWindow = PanelWindow(WindowInstance(given), panel);
     if (panelWindow == 0) return 0;
     HWND focus = given;
@@ -112,7 +118,7 @@ WORD SP(DWORD window, WORD panel, WORD closeTime, LPCSTR closeMacro) {
 }
 
 WORD KRVHIDEPANEL(DWORD window, WORD panel) {
-    HWND given = LowWindow(window);
+    HWND given = CallingWindow(window, "KRVHIDEPANEL");
     HWND panelWindow = PanelWindow(WindowInstance(given), panel);
     if (panelWindow == 0) return 0;
     ShowWindow(panelWindow, SW_HIDE);
@@ -139,7 +145,7 @@ void RemoveVideoPanel(HINSTANCE viewerInstance) {
 }
 
 WORD KRVREMOVEPANEL(DWORD window, INT panel) {
-    HINSTANCE viewerInstance = WindowInstance(LowWindow(window));
+    HINSTANCE viewerInstance = WindowInstance(CallingWindow(window, "KRVREMOVEPANEL"));
     if (AttachedInstance(viewerInstance) == nullptr) return 0;
     if (panel < 0) {
         RemoveAllPanels(viewerInstance);
@@ -152,7 +158,7 @@ WORD KRVREMOVEPANEL(DWORD window, INT panel) {
 WORD RP(DWORD window, INT panel) { return KRVREMOVEPANEL(window, panel); }
 
 WORD KRVSETPANELPOSITION(DWORD window, WORD panel, INT x, INT y, WORD absolute) {
-    HWND given = LowWindow(window);
+    HWND given = CallingWindow(window, "KRVSETPANELPOSITION");
     HWND panelWindow = PanelWindow(WindowInstance(given), panel);
     if (panelWindow == 0) return 0;
     if (absolute == 0) {
@@ -170,7 +176,7 @@ WORD SPP(DWORD window, WORD panel, INT x, INT y, WORD absolute) {
 }
 
 WORD KRVNOTIFYSEC(DWORD window) {
-    HWND given = LowWindow(window);
+    HWND given = CallingWindow(window, "KRVNOTIFYSEC");
     if (given == 0 || AttachedInstance(WindowInstance(given)) == nullptr) return 0;
     TakeCallingWindows(given);
     return 0;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/library_state.h"
 #include "korivan/panels/panel_lifecycle.h"
 #include "korivan/panels/panel_table.h"
@@ -34,8 +35,6 @@ HWND CountedPanel(HINSTANCE viewerInstance, INT panel) {
     return window != 0 && IsWindow(window) ? window : 0;
 }
 
-HWND LowWindow(DWORD window) { return static_cast<HWND>(LOWORD(window)); }
-
 bool IsNamed(const PanelSelection& selection, INT panel) { return selection.all || selection.listed[panel]; }
 
 }  // namespace
@@ -62,7 +61,7 @@ bool ReadPanelList(LPCSTR panels, PanelSelection& out) {
 }
 
 WORD KRVHIDEPANELWSTR(DWORD window, LPCSTR panels) {
-    HWND given = LowWindow(window);
+    HWND given = CallingWindow(window, "KRVHIDEPANELWSTR");
     HINSTANCE viewerInstance = WindowInstance(given);
     PanelSelection selection;
     if (!ReadPanelList(panels, selection)) return 0;
@@ -80,7 +79,7 @@ WORD KRVHIDEPANELWSTR(DWORD window, LPCSTR panels) {
 WORD HPWS(DWORD window, LPCSTR panels) { return KRVHIDEPANELWSTR(window, panels); }
 
 WORD KRVSHOWHIDEPANELS(DWORD window, LPCSTR panels) {
-    HWND given = LowWindow(window);
+    HWND given = CallingWindow(window, "KRVSHOWHIDEPANELS");
     HINSTANCE viewerInstance = WindowInstance(given);
     PanelSelection selection;
     if (!ReadPanelList(panels, selection)) return 0;
@@ -98,7 +97,7 @@ WORD KRVSHOWHIDEPANELS(DWORD window, LPCSTR panels) {
 WORD SHP(DWORD window, LPCSTR panels) { return KRVSHOWHIDEPANELS(window, panels); }
 
 WORD KRVREMOVEPANELWSTR(DWORD window, LPCSTR panels) {
-    HINSTANCE viewerInstance = WindowInstance(LowWindow(window));
+    HINSTANCE viewerInstance = WindowInstance(CallingWindow(window, "KRVREMOVEPANELWSTR"));
     PanelSelection selection;
     if (!ReadPanelList(panels, selection)) return 0;
     for (INT panel = 0; panel < PANEL_COUNT; ++panel) {

@@ -2,6 +2,7 @@
 // the calling window, raised into the topmost band, its hot spot 0 armed to remove it.
 #include "korivan/shows/full_screen_picture.h"
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/library_state.h"
 #include "korivan/host/secondary_windows.h"
 #include "korivan/host/system_commands.h"
@@ -14,6 +15,7 @@
 #include "platform/base/bounded_copy.h"
 
 WORD KRVDISPLAYFULLSCREENBITMAP(HWND window, LPCSTR pictureFile, LPCSTR soundFile) {
+    CallingWindow(window, "KRVDISPLAYFULLSCREENBITMAP");
     if (AttachedInstance(WindowInstance(window)) == nullptr) return 0;
     auto [viewerInstance, main, top] = TakeCallingWindows(window);
     RECT screen{};

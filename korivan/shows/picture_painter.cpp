@@ -15,6 +15,7 @@
 #include "korivan/shows/wave_file.h"
 #include "korivan/sound/wave_devices.h"
 #include "platform/api/gdi.h"
+#include "platform/api/kernel_diagnostics.h"
 #include "platform/api/kernel_strings.h"
 #include "platform/api/mmsystem_wave.h"
 #include "platform/api/user.h"
@@ -45,6 +46,7 @@ bool ShowsHourglass(HWND panel) {
 WORD DrawNamedPicture(HWND panel, HDC dc, LPCSTR path) {
     if (std::strstr(path, ".BMP") != nullptr) return DrawBmpFile(panel, dc, path);
     if (std::strstr(path, ".GIF") != nullptr) return DrawGifFile(panel, dc, path);
+    if (path[0] != '\0') ReportRefusal(path, "the name says neither .BMP nor .GIF");
     return 0;
 }
 

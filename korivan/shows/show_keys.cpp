@@ -1,6 +1,7 @@
 // show_keys.cpp: the keyboard's way out of a show, and the guarded quick command.
 #include "korivan/shows/show_keys.h"
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/library_state.h"
 #include "korivan/panels/panel_dialog.h"
 #include "korivan/panels/panel_table.h"
@@ -15,7 +16,7 @@ constexpr INT SHOW_PANEL = 33;
 }  // namespace
 
 INT KRVKILLWITHKEYBOARD(DWORD window) {
-    HINSTANCE viewerInstance = WindowInstance(static_cast<HWND>(LOWORD(window)));
+    HINSTANCE viewerInstance = WindowInstance(CallingWindow(window, "KRVKILLWITHKEYBOARD"));
     const InstanceRecord* instance = AttachedInstance(viewerInstance);
     if (instance == nullptr) return -1;
     if (instance->fullScreenShowActive == 0) return 0;
@@ -32,7 +33,7 @@ INT KRVKILLWITHKEYBOARD(DWORD window) {
 INT KWK(DWORD window) { return KRVKILLWITHKEYBOARD(window); }
 
 LONG KRVQUICKCOMMAND(DWORD window, LPCSTR macro, WORD guard) {
-    HINSTANCE viewerInstance = WindowInstance(static_cast<HWND>(LOWORD(window)));
+    HINSTANCE viewerInstance = WindowInstance(CallingWindow(window, "KRVQUICKCOMMAND"));
     VWR viewer = VWRFROMHINST(viewerInstance);
     if (viewerInstance != 0 && guard != 0) {
         for (INT number : FULL_SCREEN_PANELS) {

@@ -9,6 +9,7 @@
 #include "korivan/host/library_state.h"
 #include "korivan/panels/panel_record.h"
 #include "korivan/video/video_availability.h"
+#include "platform/api/kernel_diagnostics.h"
 #include "platform/api/kernel_files.h"
 #include "platform/api/kernel_memory.h"
 #include "platform/api/kernel_strings.h"
@@ -21,19 +22,28 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-HGLOBAL NewTextBlock(LONG size) {
-    if (size < 0 || size > SHOW_LIST_MAX_BYTES) return 0;
-    return GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<DWORD>(size) + 1);
+// A list that cannot be read is reported under its name (a file the platform could not open
+// has been reported there already, with its reason).
+HGLOBAL NewTextBlock(LPCSTR name, LONG size) {
+    if (size < 0 || size > SHOW_LIST_MAX_BYTES) {
+        ReportRefusal(name, size < 0 ? "the list cannot be read" : "the list is longer than 65535 bytes");
+        return 0;
+    }
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<DWORD>(size) + 1);
+    if (block == 0) ReportRefusal(name, "not enough memory for the list");
+    return block;
 }
 
 HGLOBAL LoadTitleElement(LPCSTR titleFile, LPCSTR listName) {
     char compound[TEXT_SIZE];
-    if (std::snprintf(compound, sizeof compound, "%s+%s", titleFile, listName) >= static_cast<int>(sizeof compound))
+    if (std::snprintf(compound, sizeof compound, "%s+%s", titleFile, listName) >= static_cast<int>(sizeof compound)) {
+        ReportRefusal(listName, "the title's name and the list's are too long together");
         return 0;
+    }
     HMMIO file = mmioOpen(compound, nullptr, MMIO_READ);
     if (file == 0) return 0;
     LONG size = mmioSeek(file, 0, SEEK_END);
-    HGLOBAL block = NewTextBlock(size);
+    HGLOBAL block = NewTextBlock(compound, size);
     auto* text = static_cast<char*>(GlobalLock(block));
     if (text != nullptr) {
         mmioSeek(file, 0, SEEK_SET);
@@ -47,9 +57,13 @@ HGLOBAL LoadTitleElement(LPCSTR titleFile, LPCSTR listName) {
 HGLOBAL LoadListFile(LPCSTR listName) {
     OFSTRUCT found{};
     HFILE file = OpenFile(listName, &found, OF_READ);
-    if (file == HFILE_ERROR) return 0;
+    if (file == HFILE_ERROR) {
+        ReportRefusal(listName, DescribeDosError(found.nErrCode));
+        return 0;
+    }
     LONG size = _llseek(file, 0, SEEK_END);
-    HGLOBAL block = size > 0 ? NewTextBlock(size) : 0;
+    if (size == 0) ReportRefusal(found.szPathName, "the list is empty");
+    HGLOBAL block = size != 0 ? NewTextBlock(found.szPathName, size) : 0;
     auto* text = static_cast<char*>(GlobalLock(block));
     if (text != nullptr) {
         _llseek(file, 0, SEEK_SET);

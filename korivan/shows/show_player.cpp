@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/library_state.h"
 #include "korivan/host/secondary_windows.h"
 #include "korivan/host/system_commands.h"
@@ -110,6 +111,7 @@ void EndShow(HWND panel) {
 }
 
 WORD KRVFULLSCREENSHOW(DWORD window, LPCSTR titleFile, LPCSTR listName, WORD loop, WORD slideInterval) {
+    CallingWindow(window, "KRVFULLSCREENSHOW");
     return StartShow(window, titleFile, listName, loop, slideInterval, 1, 1);
 }
 
@@ -119,6 +121,7 @@ WORD FSS(DWORD window, LPCSTR titleFile, LPCSTR listName, WORD loop, WORD slideI
 
 void KRVGUIDEDTOUR(DWORD window, LPCSTR titleFile, LPCSTR listName, WORD useWindowsFolder, WORD interactive,
                    WORD closable, WORD loop, WORD slideInterval) {
+    CallingWindow(window, "KRVGUIDEDTOUR");
     if (useWindowsFolder == 0) {
         StartShow(window, titleFile, listName, loop, slideInterval, closable, interactive);
         return;
@@ -140,7 +143,7 @@ void GT(DWORD window, LPCSTR titleFile, LPCSTR listName, WORD useWindowsFolder, 
 }
 
 void KRVSETFSSMODE(DWORD window, WORD mode) {
-    auto given = static_cast<HWND>(LOWORD(window));
+    auto given = CallingWindow(window, "KRVSETFSSMODE");
     if (given == 0) return;
     if (InstanceRecord* instance = AttachedInstance(WindowInstance(given)); instance != nullptr)
         instance->fullScreenShowMode = mode;

@@ -1,6 +1,7 @@
 // slide_sequence.cpp: setting a sequence up in the panel's record and timers.
 #include "korivan/shows/slide_sequence.h"
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/library_palette.h"
 #include "korivan/host/library_state.h"
 #include "korivan/panels/binding_text.h"
@@ -38,10 +39,13 @@ void LoadSecondPicture(HWND panel, const PanelRecord& record, WORD pictureNumber
 
 void KRVOPENSEQUENCE(DWORD window, WORD panel, INT cursorIndex, LPCSTR macro, WORD pictureNumber, WORD firstDelay,
                      WORD secondDelay, LPCSTR soundFile) {
+    // Without a window nothing below would happen; the mistake is reported once, under this name.
+    HWND given = CallingWindow(window, "KRVOPENSEQUENCE");
+    if (IsWindow(given) == 0) return;
     KRVCREATEPANEL(window, panel, 0, 0, 1);
     KRVSETHOTSPOTCMD(window, panel, 0, macro, 1, cursorIndex);
     KRVSHOWPANEL(window, panel, 0, "");
-    HWND panelWindow = PanelWindow(WindowInstance(static_cast<HWND>(LOWORD(window))), panel);
+    HWND panelWindow = PanelWindow(WindowInstance(given), panel);
     if (panelWindow == 0) return;
     PanelRecord* record = LockPanelRecord(panelWindow);
     if (record == nullptr) return;

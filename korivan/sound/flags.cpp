@@ -1,6 +1,7 @@
 // flags.cpp: setting, testing and deleting flags in the instance's atom table.
 #include "korivan/sound/flags.h"
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/viewer_link.h"
 #include "platform/api/kernel_atoms.h"
 
@@ -24,6 +25,7 @@ ATOM* SlotHolding(InstanceRecord& instance, ATOM atom) {
 }  // namespace
 
 WORD KRVSAVEFLAGWITHCMD(DWORD window, LPCSTR name, LPCSTR macro) {
+    CallingWindow(window, "KRVSAVEFLAGWITHCMD");
     if (IsEmpty(name)) return 0;
     InstanceRecord* instance = ServedInstance(window);
     if (instance == nullptr) return 0;
@@ -41,6 +43,7 @@ WORD KRVSAVEFLAGWITHCMD(DWORD window, LPCSTR name, LPCSTR macro) {
 WORD SFWC(DWORD window, LPCSTR name, LPCSTR macro) { return KRVSAVEFLAGWITHCMD(window, name, macro); }
 
 WORD KRVDELETEFLAG(DWORD window, LPCSTR name) {
+    CallingWindow(window, "KRVDELETEFLAG");
     if (IsEmpty(name)) return 0;
     InstanceRecord* instance = ServedInstance(window);
     if (instance == nullptr) return 0;
@@ -56,6 +59,7 @@ WORD KRVDELETEFLAG(DWORD window, LPCSTR name) {
 WORD DF(DWORD window, LPCSTR name) { return KRVDELETEFLAG(window, name); }
 
 WORD KRVISFLAG(DWORD window, LPCSTR name) {
+    CallingWindow(window, "KRVISFLAG");
     if (IsEmpty(name)) return 0;
     InstanceRecord* instance = ServedInstance(window);
     if (instance == nullptr) return 0;

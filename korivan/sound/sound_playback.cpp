@@ -1,6 +1,7 @@
 // sound_playback.cpp: the two sound operations and the MCI play and stop of a file.
 #include "korivan/sound/sound_playback.h"
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/library_state.h"
 #include "korivan/host/pending_clicks.h"
 #include "korivan/host/viewer_link.h"
@@ -36,6 +37,7 @@ LONG SendFileMacro(HINSTANCE viewerInstance, LPCSTR format, LPCSTR file, bool& s
 }  // namespace
 
 WORD KRVPLAYSOUND(DWORD window, DWORD, DWORD, LPCSTR media, LPCSTR command, LPCSTR waveFile, WORD waveFlags) {
+    CallingWindow(window, "KRVPLAYSOUND");
     HINSTANCE viewerInstance = ServedInstance(window);
     if (viewerInstance == 0) return 0;
     if (HasRealWaveDevice() == 0) return static_cast<WORD>(sndPlaySound(waveFile, waveFlags));
@@ -49,6 +51,7 @@ WORD PS(DWORD window, DWORD unused1, DWORD unused2, LPCSTR media, LPCSTR command
 }
 
 WORD KRVKILLANDPLAYMCISOUND(DWORD window, LPCSTR sound) {
+    CallingWindow(window, "KRVKILLANDPLAYMCISOUND");
     HINSTANCE viewerInstance = ServedInstance(window);
     if (viewerInstance == 0) return 0;
     if (HasRealWaveDevice() == 0) {

@@ -1,6 +1,7 @@
 // mci_config.cpp: the word's accessors and its changes by type.
 #include "korivan/video/mci_config.h"
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/library_state.h"
 
 namespace {
@@ -46,7 +47,7 @@ void SetVideoPanelWindow(HINSTANCE viewerInstance, HWND window) {
 }
 
 WORD KRVSETMCICONFIG(DWORD window, WORD type) {
-    HINSTANCE viewerInstance = WindowInstance(static_cast<HWND>(LOWORD(window)));
+    HINSTANCE viewerInstance = WindowInstance(CallingWindow(window, "KRVSETMCICONFIG"));
     if (type > MAX_CONFIG_TYPE || viewerInstance == 0) return viewerInstance;
     return SetMciConfig(viewerInstance, Changed(GetMciConfig(viewerInstance), type));
 }

@@ -1,6 +1,7 @@
 // video_availability.cpp: the two probes, the refusal box and KRVVIDEOOK.
 #include "korivan/video/video_availability.h"
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/library_state.h"
 #include "korivan/host/library_strings.h"
 #include "platform/api/gdi.h"
@@ -65,7 +66,7 @@ int ShowVideoRefusal(HWND owner, UINT stringId) {
 }
 
 WORD KRVVIDEOOK(DWORD window, WORD tell) {
-    auto given = static_cast<HWND>(LOWORD(window));
+    auto given = CallingWindow(window, "KRVVIDEOOK");
     if (given == 0) return 0;
     if (ProbeVideoDevices() == 0) {
         if (tell != 0) ShowVideoRefusal(given, STR_VIDEO_NOT_INSTALLED);

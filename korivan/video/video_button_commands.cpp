@@ -1,6 +1,7 @@
 // video_button_commands.cpp: binding an ordinary button of the video panel.
 #include "korivan/video/video_button_commands.h"
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/library_state.h"
 #include "korivan/panels/binding_text.h"
 #include "korivan/video/mci_config.h"
@@ -10,7 +11,7 @@
 #include "platform/base/bounded_copy.h"
 
 WORD KRVSETBUTTONVIDEOCMD(DWORD window, INT button, LPCSTR command, LPCSTR caption, WORD action) {
-    HWND panel = GetVideoPanelWindow(WindowInstance(static_cast<HWND>(LOWORD(window))));
+    HWND panel = GetVideoPanelWindow(WindowInstance(CallingWindow(window, "KRVSETBUTTONVIDEOCMD")));
     if (panel == 0 || button < 0 || button >= VIDEO_PANEL_BUTTONS) return 0;
     command = BindingText(command);
     caption = BindingText(caption);

@@ -2,6 +2,7 @@
 // calling window, with one reference on the hand cursor that the panel gives back as it goes.
 #include "korivan/video/video_play.h"
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/library_state.h"
 #include "korivan/host/secondary_windows.h"
 #include "korivan/host/system_commands.h"
@@ -22,7 +23,10 @@ constexpr INT CURSOR_HAND = 401;
 }  // namespace
 
 WORD KRVPLAYVIDEO(DWORD window, LPCSTR videoFile) {
-    auto [viewerInstance, main, top] = TakeCallingWindows(static_cast<HWND>(LOWORD(window)));
+    // Without a window no device is probed and no box can have an owner: nothing would be shown.
+    HWND given = CallingWindow(window, "KRVPLAYVIDEO");
+    if (IsWindow(given) == 0) return 0;
+    auto [viewerInstance, main, top] = TakeCallingWindows(given);
     if (ProbeVideoDevices() == 0) return static_cast<WORD>(ShowVideoRefusal(top, STR_VIDEO_NOT_INSTALLED));
     if (ProbeDisplayColours(top) == 0) return static_cast<WORD>(ShowVideoRefusal(top, STR_NO_256_COLOURS));
     RECT outer{};

@@ -2,6 +2,7 @@
 // bound once it has initialised.
 #include "korivan/video/video_setup.h"
 
+#include "korivan/host/calling_window.h"
 #include "korivan/host/library_state.h"
 #include "korivan/host/secondary_windows.h"
 #include "korivan/host/viewer_link.h"
@@ -28,7 +29,7 @@ bool FitsCaption(LPCSTR caption) { return platform::base::BoundedLength(caption,
 
 WORD KRVSETUPVIDEO(DWORD window, INT x, INT y, LPCSTR command1, LPCSTR caption1, LPCSTR command2, LPCSTR caption2,
                    WORD rightChoice) {
-    auto [viewerInstance, main, top] = TakeCallingWindows(static_cast<HWND>(LOWORD(window)));
+    auto [viewerInstance, main, top] = TakeCallingWindows(CallingWindow(window, "KRVSETUPVIDEO"));
     POINT origin{0, 0};
     ClientToScreen(top, &origin);
     if (HWND existing = GetVideoPanelWindow(viewerInstance); existing != 0) return existing;

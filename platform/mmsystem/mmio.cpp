@@ -3,6 +3,7 @@
 
 #include <cassert>
 
+#include "platform/api/kernel_diagnostics.h"
 #include "platform/api/kernel_files.h"
 #include "platform/base/handle_ranges.h"
 #include "platform/core/system.h"
@@ -17,11 +18,13 @@ UINT MmioErrorFor(WORD dosError) {
     return dosError == 2 || dosError == 3 ? MMIOERR_FILENOTFOUND : MMIOERR_CANNOTOPEN;
 }
 
-OpenedDosFile OpenThroughKernel(const std::string& dosName) {
+// A file that cannot be opened is the caller's refusal, said once here with its DOS reason.
+OpenedDosFile OpenThroughKernel(std::string_view caller, const std::string& dosName) {
     OpenedDosFile opened;
     OFSTRUCT ofs{};
     HFILE file = OpenFile(dosName.c_str(), &ofs, OF_READ);
     if (file == HFILE_ERROR) {
+        Sys().Log().Error(std::string(caller) + ": " + dosName + ": " + DescribeDosError(ofs.nErrCode));
         opened.error = MmioErrorFor(ofs.nErrCode);
         return opened;
     }
@@ -48,7 +51,7 @@ MmioFiles::~MmioFiles() {
 OpenedDosFile MmioFiles::OpenDosFile(std::string_view caller, std::string_view name) {
     if (name.empty()) return NotFound();
     std::size_t plus = name.find('+');
-    if (plus == std::string_view::npos) return OpenThroughKernel(std::string(name));
+    if (plus == std::string_view::npos) return OpenThroughKernel(caller, std::string(name));
 
     std::string_view title = name.substr(0, plus);
     std::string_view element = name.substr(plus + 1);
@@ -62,8 +65,11 @@ OpenedDosFile MmioFiles::OpenDosFile(std::string_view caller, std::string_view n
         return NotFound();
     }
     std::string resolved = m_resolver(title, element);
-    if (resolved.empty()) return NotFound();
-    return OpenThroughKernel(resolved);
+    if (resolved.empty()) {
+        Sys().Log().Error(std::string(caller) + ": \"" + std::string(name) + "\": no open title is named so");
+        return NotFound();
+    }
+    return OpenThroughKernel(caller, resolved);
 }
 
 HMMIO MmioFiles::Add(HFILE file, std::string dosPath) {

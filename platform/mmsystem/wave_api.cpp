@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/api/kernel_files.h"
 #include "platform/api/mmsystem_wave.h"
 #include "platform/base/bounded_copy.h"
 #include "platform/core/system.h"
@@ -40,7 +41,11 @@ BOOL PlaySoundFile(const std::string& name, UINT flags) {
     WaveLoad load = LoadWaveFile("sndPlaySound", name);
     if (load.error != WaveError::None) {
         if ((flags & SND_NODEFAULT) != 0) return FALSE;
-        load = LoadWaveFile("sndPlaySound", DefaultSoundName());
+        // A machine without a default sound simply has none: not a refusal to report.
+        std::string fallback = DefaultSoundName();
+        OFSTRUCT found{};
+        if (OpenFile(fallback.c_str(), &found, OF_EXIST) == HFILE_ERROR) return FALSE;
+        load = LoadWaveFile("sndPlaySound", fallback);
         if (load.error != WaveError::None) return FALSE;
     }
     bool async = (flags & SND_ASYNC) != 0;

@@ -50,7 +50,11 @@ MCIERROR MediaCommands::Run(std::string_view media, std::string_view command) {
         result = Stop(key);
     } else if (verb == "CLOSE") {
         result = Close(key);
+    } else {
+        platform::Sys().Log().Error("MCICommand: " + std::string(media) + ": the command \"" + std::string(command) +
+                                    "\" is not play, stop or close");
     }
+    if (verb == "PLAY" && result == MCIERR_FILENAME_REQUIRED) platform::Sys().Log().Error("MCICommand: play needs a media file name");
     platform::Sys().Log().Write(
         platform::Event("mcistring").Str("media", media).Str("command", command).Int("result", result));
     return result;

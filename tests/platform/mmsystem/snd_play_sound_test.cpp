@@ -140,8 +140,9 @@ TEST_F(SndPlaySound, MissingAndDamagedFilesAnswerFalse) {
         EXPECT_TRUE(mm.Sink().Streams().empty());
         EXPECT_NE(mm.LastEvent("sound").find(R"("result":0)"), std::string::npos);
     }
-    // A missing file is simply missing; a damaged one is said to be refused, at each of its two tries.
-    EXPECT_EQ(mm.Events("error").size(), 2 * (std::size(cases) - 1));
+    // Each file is said to be missing or refused, once at each of its two tries; the default sound
+    // the first try falls back to is absent here, which is no one's refusal.
+    EXPECT_EQ(mm.Events("error").size(), 2 * std::size(cases));
 }
 
 TEST_F(SndPlaySound, WithoutNodefaultTheDefaultSoundStandsInForOneThatCannotPlay) {
