@@ -1,7 +1,8 @@
-// fuzz_panel.h: what both fuzz targets share: one machine for the whole run, booted at the
-// first input, with drive C: on a fresh folder, a 640 x 480 panel (with its record) of an
-// attached instance on a palette display, and the file each input is written to. A drawing that leaves a global block
-// behind, or a palette that is not the instance's, stops the run as a failure.
+// fuzz_panel.h: what the fuzz targets share: one machine for the whole run, booted at the first
+// input, with drive C: on a fresh folder, a visible 640 x 480 pop-up to draw into, and the file
+// each input is written to. A drawing that leaves a global block behind stops the run as a
+// failure. The panel is the platform's alone: the readers' fuzzers link no other part of the
+// library (their picture palette goes to fuzz/picture_host_stand_in.cpp).
 #pragma once
 
 #include <unistd.h>
@@ -11,26 +12,22 @@
 #include <filesystem>
 #include <fstream>
 
-#include "korivan/host/library_state.h"
 #include "platform/api/gdi.h"
 #include "platform/api/user.h"
 #include "platform/core/system.h"
 #include "platform/kernel/global_memory.h"
-#include "tests/korivan/pictures/panel_stand_in.h"
 
 namespace fuzz {
-
-constexpr HINSTANCE FUZZ_VIEWER_INSTANCE = 0x0F00;
 
 class FuzzPanel {
 public:
     FuzzPanel() : m_folder(MakeFolder()), m_machine(Config(m_folder)) {
-        ClearLibraryState();
-        Library().paletteInUse = 1;
-        InstanceSlot().viewerInstance = FUZZ_VIEWER_INSTANCE;
-        m_window = picture_panel::CreatePanelWindow("FuzzPanel");
+        WNDCLASS wc{};
+        wc.lpfnWndProc = DefWindowProc;
+        wc.lpszClassName = "FuzzPanel";
+        RegisterClass(&wc);
+        m_window = CreateWindow("FuzzPanel", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, 0, 0, 0, nullptr);
         m_dc = GetDC(m_window);
-        picture_panel::HangPanelRecord(m_window, FUZZ_VIEWER_INSTANCE);
     }
     ~FuzzPanel() {
         std::error_code ignored;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "fuzz/fuzz_panel.h"
+#include "korivan/host/library_state.h"
 #include "korivan/shows/show_list.h"
 #include "platform/api/kernel_memory.h"
 

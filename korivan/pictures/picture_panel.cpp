@@ -3,36 +3,17 @@
 // does not leak one palette object on every paint.
 #include "korivan/pictures/picture_panel.h"
 
-#include "korivan/host/picture_palette.h"
-#include "korivan/host/library_state.h"
-#include "korivan/panels/panel_record.h"
 #include "platform/api/gdi.h"
 #include "platform/api/user_geometry.h"
 
-namespace {
-
-InstanceRecord* PanelInstance(HWND window) {
-    PanelRecord* record = LockPanelRecord(window);
-    if (record == nullptr) return nullptr;
-    HINSTANCE viewerInstance = record->viewerInstance;
-    UnlockPanelRecord(window);
-    return AttachedInstance(viewerInstance);
-}
-
-}  // namespace
-
 PicturePanel PicturePanelOf(HWND window, HDC dc) {
-    PicturePanel panel{window, dc, RECT{}, Library().paletteInUse};
+    PicturePanel panel{window, dc, RECT{}, PicturePaletteInUse()};
     GetClientRect(window, &panel.client);
     return panel;
 }
 
 SelectedPicturePalette HandOverPicturePalette(const PicturePanel& panel, HPALETTE palette) {
-    bool owned = true;
-    if (InstanceRecord* instance = PanelInstance(panel.window); instance != nullptr) {
-        TakePicturePalette(*instance, palette, false);
-        owned = false;
-    }
+    bool owned = GivePicturePalette(panel.window, palette) == FALSE;
     HPALETTE previous = SelectPalette(panel.dc, palette, FALSE);
     RealizePalette(panel.dc);
     return SelectedPicturePalette{palette, previous, owned};

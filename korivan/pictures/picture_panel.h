@@ -1,9 +1,8 @@
 // picture_panel.h: what the picture renderers need of the panel they draw into: its client area,
 // whether the library works with a palette (paletteInUse), and the hand-over of the palette they
 // build to the instance record's picturePalette.
-// The instance is the attached one of the viewerInstance in the panel record under "DialogProp";
-// for a window without a record, or an instance not attached, the palette serves the drawing
-// only and is deleted afterwards.
+// The instance is the one GivePicturePalette finds for the panel; when it finds none, the
+// palette serves the drawing only and is deleted afterwards.
 // Invariant: a palette a renderer builds is either owned by the instance record or deleted
 // before the renderer returns; no palette handle is ever lost.
 #pragma once
@@ -18,6 +17,15 @@ struct PicturePanel {
 };
 
 PicturePanel PicturePanelOf(HWND window, HDC dc);
+
+// What the readers ask of the library around them. The readers are built from this folder and
+// the platform alone; these two are defined by the panels (korivan/panels/picture_host.cpp), or
+// by a stand-in where the readers run by themselves (the fuzz targets).
+// The library's paletteInUse: nonzero when pictures are drawn with a palette of their own.
+WORD PicturePaletteInUse();
+// Gives `palette` to the attached instance of the panel's record as its picture palette (the
+// one it held goes); FALSE when no instance takes it, and the palette stays the reader's.
+BOOL GivePicturePalette(HWND panel, HPALETTE palette);
 
 // A palette a renderer selected into the panel's context, to be put back when drawing ends.
 struct SelectedPicturePalette {
