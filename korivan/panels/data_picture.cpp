@@ -6,34 +6,25 @@
 #include "platform/api/kernel_resources.h"
 #include "platform/base/byte_cursor.h"
 #include "platform/base/checked_size.h"
+#include "platform/base/dib_header.h"
 
 namespace {
 
 constexpr DWORD FILE_HEADER_SIZE = 14;
-constexpr DWORD INFO_HEADER_SIZE = 40;
-constexpr LONG MAX_SIDE = 16384;
+constexpr DWORD INFO_HEADER_SIZE = platform::base::DIB_HEADER_BYTES;
+// The library's own pictures: every depth the DIB calls draw, up to 16384 pixels a side, and a
+// colour table of up to 256 entries, all of which must be in the resource.
+constexpr platform::base::DibLimits DATA_PICTURE_LIMITS{
+    16384,
+    platform::base::DibDepth(1) | platform::base::DibDepth(4) | platform::base::DibDepth(8) |
+        platform::base::DibDepth(24),
+    platform::base::SurplusColours::RefuseAboveLargestTable};
 
-DWORD ColourCount(const BITMAPINFOHEADER& header) {
-    if (header.biClrUsed != 0) return header.biClrUsed;
-    return header.biBitCount <= 8 ? (1u << header.biBitCount) : 0u;
-}
-
-// The bytes a DIB of this header needs: its colour table after the header, and its rows.
-bool PictureFits(const BITMAPINFOHEADER& header, DWORD bitsOffset, DWORD size) {
-    if (header.biSize != INFO_HEADER_SIZE || header.biWidth <= 0 || header.biWidth > MAX_SIDE) return false;
-    if (header.biHeight == 0 || header.biHeight > MAX_SIDE || header.biHeight < -MAX_SIDE) return false;
-    if (header.biCompression != BI_RGB) return false;
-    DWORD bitCount = header.biBitCount;
-    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24) return false;
-    DWORD colours = ColourCount(header);
-    if (colours > 256) return false;
-    if (FILE_HEADER_SIZE + INFO_HEADER_SIZE + colours * 4 > size) return false;
-    DWORD rowBits = 0, stride = 0, rowsBytes = 0, end = 0;
-    DWORD rows = static_cast<DWORD>(header.biHeight < 0 ? -header.biHeight : header.biHeight);
-    if (!platform::base::CheckedMul(static_cast<DWORD>(header.biWidth), bitCount, rowBits)) return false;
-    stride = ((rowBits + 31) / 32) * 4;
-    if (!platform::base::CheckedMul(stride, rows, rowsBytes)) return false;
-    if (!platform::base::CheckedAdd(bitsOffset, rowsBytes, end)) return false;
+// The bytes a DIB of this layout needs: its colour table after the header, and its rows.
+bool PictureFits(const platform::base::DibLayout& layout, DWORD bitsOffset, DWORD size) {
+    if (FILE_HEADER_SIZE + INFO_HEADER_SIZE + layout.tableEntries * 4 > size) return false;
+    DWORD end = 0;
+    if (!platform::base::CheckedAdd(bitsOffset, layout.imageBytes, end)) return false;
     return bitsOffset >= FILE_HEADER_SIZE + INFO_HEADER_SIZE && end <= size;
 }
 
@@ -55,7 +46,11 @@ DataPicture OpenDataPicture(WORD id) {
     DWORD bitsOffset = platform::base::TakeU32(cursor);
     BITMAPINFOHEADER header{};
     platform::base::TakeBytes(cursor, &header, sizeof header);
-    if (cursor.shortRead || !PictureFits(header, bitsOffset, size)) {
+    platform::base::ByteCursor headerBytes = platform::base::MakeCursor(&header, sizeof header);
+    platform::base::DibLayout layout{};
+    if (cursor.shortRead ||
+        platform::base::ReadDibHeader(headerBytes, DATA_PICTURE_LIMITS, layout) != platform::base::DibProblem::None ||
+        !PictureFits(layout, bitsOffset, size)) {
         UnlockResource(loaded);
         FreeResource(loaded);
         return {};
@@ -63,10 +58,10 @@ DataPicture OpenDataPicture(WORD id) {
     DataPicture picture{};
     picture.loaded = loaded;
     picture.bits = bytes + bitsOffset;
-    picture.width = static_cast<INT>(header.biWidth);
-    picture.height = static_cast<INT>(header.biHeight < 0 ? -header.biHeight : header.biHeight);
+    picture.width = layout.width;
+    picture.height = layout.height;
     picture.info.header = header;
-    platform::base::TakeBytes(cursor, picture.info.colours, ColourCount(header) * sizeof(RGBQUAD));
+    platform::base::TakeBytes(cursor, picture.info.colours, layout.tableEntries * sizeof(RGBQUAD));
     return picture;
 }
 

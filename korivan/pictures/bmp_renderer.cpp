@@ -17,22 +17,22 @@
 #include "platform/api/kernel_files.h"
 #include "platform/api/kernel_memory.h"
 #include "platform/base/byte_cursor.h"
+#include "platform/base/dib_header.h"
 
 namespace {
 
 constexpr UINT FILE_HEADER_BYTES = 14;
-constexpr UINT INFO_HEADER_BYTES = 40;
-constexpr LONG MAX_BMP_SIDE = 32767;
+constexpr UINT INFO_HEADER_BYTES = platform::base::DIB_HEADER_BYTES;
 constexpr DWORD ZERO_BAND_ROWS = 64;
+// The largest side the DIB calls take; the depths drawn here; colours beyond the depth's table cut.
+constexpr platform::base::DibLimits BMP_LIMITS{
+    platform::base::DIB_LARGEST_SIDE,
+    platform::base::DibDepth(1) | platform::base::DibDepth(4) | platform::base::DibDepth(8),
+    platform::base::SurplusColours::CutToDepth};
 
-// What the headers say, once checked.
-struct BmpLayout {
-    LONG width;          // 1..32767
-    LONG height;         // 1..32767, whichever way up the rows are stored
-    bool topDown;        // the file's height was negative: its first row is the top one
-    WORD bitCount;       // 1, 4 or 8
-    WORD colours;        // colour-table entries in the file, 1..2^bitCount
-    DWORD stride;        // bytes of one stored row, padded to a multiple of 4
+// What the headers say, once checked: the bitmap (its tableEntries are the colour-table entries
+// in the file, 1..2^bitCount), and where its rows are.
+struct BmpLayout : platform::base::DibLayout {
     DWORD rowsAt;        // where the rows start in the file
     DWORD pixelBytes;    // bytes of rows to read: the file's own count, at most the whole image
 };
@@ -51,33 +51,12 @@ bool ReadLayout(const BYTE (&headers)[FILE_HEADER_BYTES + INFO_HEADER_BYTES], Bm
     DWORD fileSize = platform::base::TakeU32(in);
     platform::base::Skip(in, 4);  // reserved
     DWORD pixelOffset = platform::base::TakeU32(in);
-    DWORD headerSize = platform::base::TakeU32(in);
-    LONG width = platform::base::TakeI32(in);
-    LONG height = platform::base::TakeI32(in);
-    platform::base::Skip(in, 2);  // planes: not examined
-    WORD bitCount = platform::base::TakeU16(in);
-    DWORD compression = platform::base::TakeU32(in);
-    platform::base::Skip(in, 12);  // image size, resolutions
-    DWORD coloursUsed = platform::base::TakeU32(in);
+    if (platform::base::ReadDibHeader(in, BMP_LIMITS, layout) != platform::base::DibProblem::None) return false;
 
-    if (headerSize != INFO_HEADER_BYTES || compression != BI_RGB) return false;
-    if (bitCount != 1 && bitCount != 4 && bitCount != 8) return false;
-    if (width < 1 || width > MAX_BMP_SIDE || height == 0 || height < -MAX_BMP_SIDE || height > MAX_BMP_SIDE) {
-        return false;
-    }
-    layout.width = width;
-    layout.height = height < 0 ? -height : height;
-    layout.topDown = height < 0;
-    layout.bitCount = bitCount;
-    DWORD fullTable = DWORD{1} << bitCount;
-    layout.colours = static_cast<WORD>(coloursUsed == 0 ? fullTable : std::min(coloursUsed, fullTable));
-    layout.stride = (static_cast<DWORD>(width) * bitCount + 31) / 32 * 4;  // at most 32768 bytes
-
-    DWORD tableEnd = FILE_HEADER_BYTES + INFO_HEADER_BYTES + 4u * layout.colours;
+    DWORD tableEnd = FILE_HEADER_BYTES + INFO_HEADER_BYTES + 4u * layout.tableEntries;
     if (fileSize <= pixelOffset) return false;
     layout.rowsAt = std::max(pixelOffset, tableEnd);
-    DWORD imageBytes = layout.stride * static_cast<DWORD>(layout.height);  // below 2^30: both sides <= 32767
-    layout.pixelBytes = std::min(fileSize - pixelOffset, imageBytes);
+    layout.pixelBytes = std::min(fileSize - pixelOffset, layout.imageBytes);  // below 2^30: both sides <= 32767
     return true;
 }
 
@@ -88,7 +67,7 @@ void DrawRows(const PicturePanel& panel, PicturePlacement at, const BmpLayout& l
     DWORD first = fileRow;
     if (layout.topDown) {
         for (DWORD a = 0, b = lines - 1; a < b; ++a, --b) {
-            std::swap_ranges(rows + a * layout.stride, rows + (a + 1) * layout.stride, rows + b * layout.stride);
+            std::swap_ranges(rows + a * layout.rowBytes, rows + (a + 1) * layout.rowBytes, rows + b * layout.rowBytes);
         }
         first = static_cast<DWORD>(layout.height) - fileRow - lines;
     }
@@ -103,7 +82,7 @@ void DrawZeroRows(const PicturePanel& panel, PicturePlacement at, const BmpLayou
     auto height = static_cast<DWORD>(layout.height);
     if (fileRow >= height) return;
     DWORD bandRows = std::min(height - fileRow, ZERO_BAND_ROWS);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bandRows * layout.stride);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bandRows * layout.rowBytes);
     auto* band = static_cast<BYTE*>(GlobalLock(block));
     for (DWORD row = fileRow; band != nullptr && row < height; row += bandRows) {
         DWORD lines = std::min(bandRows, height - row);
@@ -131,7 +110,7 @@ int DrawSinglePass(const PicturePanel& panel, HFILE file, const BmpLayout& layou
                    HPALETTE palette) {
     // Whole rows: a byte count that ends inside a row still draws that row, so the block holds it
     // all (never more than the image, whose size is a whole number of rows).
-    DWORD blockBytes = (layout.pixelBytes + layout.stride - 1) / layout.stride * layout.stride;
+    DWORD blockBytes = (layout.pixelBytes + layout.rowBytes - 1) / layout.rowBytes * layout.rowBytes;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, blockBytes);
     if (block == 0) return -1;
     auto* rows = static_cast<BYTE*>(GlobalLock(block));
@@ -143,7 +122,7 @@ int DrawSinglePass(const PicturePanel& panel, HFILE file, const BmpLayout& layou
     }
     // The whole picture is drawn from a zero-filled buffer: where the file ends early, inside a
     // row or before its last rows, the pixels are index 0.
-    DWORD lines = std::min((static_cast<DWORD>(got) + layout.stride - 1) / layout.stride,
+    DWORD lines = std::min((static_cast<DWORD>(got) + layout.rowBytes - 1) / layout.rowBytes,
                            static_cast<DWORD>(layout.height));
     PicturePlacement at = CentrePicture(panel.client, layout.width, layout.height);
     FillBlack(panel);
@@ -161,11 +140,11 @@ int DrawSinglePass(const PicturePanel& panel, HFILE file, const BmpLayout& layou
 WORD DrawInBands(const PicturePanel& panel, HFILE file, const BmpLayout& layout, const BITMAPINFO* info,
                  HPALETTE palette) {
     DWORD request = layout.pixelBytes / 2;
-    DWORD bandBytes = request / layout.stride * layout.stride;
+    DWORD bandBytes = request / layout.rowBytes * layout.rowBytes;
     HGLOBAL block = 0;
-    while (bandBytes >= layout.stride && (block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bandBytes)) == 0) {
+    while (bandBytes >= layout.rowBytes && (block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bandBytes)) == 0) {
         request /= 2;
-        bandBytes = request / layout.stride * layout.stride;
+        bandBytes = request / layout.rowBytes * layout.rowBytes;
     }
     if (block == 0) return 0;
     auto* band = static_cast<BYTE*>(GlobalLock(block));
@@ -182,9 +161,10 @@ WORD DrawInBands(const PicturePanel& panel, HFILE file, const BmpLayout& layout,
     while (got != HFILE_ERROR && got > 0) {
         // A band that ends inside a row: the rest of that row is index 0, not the last band's.
         auto bytes = static_cast<DWORD>(got);
-        DWORD partial = bytes % layout.stride;
-        if (partial != 0) std::memset(band + bytes, 0, layout.stride - partial);
-        DWORD lines = std::min((bytes + layout.stride - 1) / layout.stride, static_cast<DWORD>(layout.height) - scan);
+        DWORD partial = bytes % layout.rowBytes;
+        if (partial != 0) std::memset(band + bytes, 0, layout.rowBytes - partial);
+        DWORD lines =
+            std::min((bytes + layout.rowBytes - 1) / layout.rowBytes, static_cast<DWORD>(layout.height) - scan);
         DrawRows(panel, at, layout, info, band, scan, lines);
         scan += lines;
         left -= bytes;
@@ -208,7 +188,7 @@ WORD DrawOpenBmp(const PicturePanel& panel, HFILE file) {
 
     // The header block: the information header and room for 2^bitCount entries, the file's
     // entries first and zero (black) behind them. It is the bitmap information of every call.
-    DWORD fullTable = DWORD{1} << layout.bitCount;
+    DWORD fullTable = platform::base::DibDepth(layout.bitCount);
     HGLOBAL headerBlock = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, INFO_HEADER_BYTES + 4 * fullTable);
     if (headerBlock == 0) return 0;
     auto* info = static_cast<BITMAPINFO*>(GlobalLock(headerBlock));
@@ -217,7 +197,7 @@ WORD DrawOpenBmp(const PicturePanel& panel, HFILE file) {
         return 0;
     }
     std::memcpy(info, headers + FILE_HEADER_BYTES, INFO_HEADER_BYTES);
-    UINT tableBytes = 4u * layout.colours;
+    UINT tableBytes = 4u * layout.tableEntries;
     bool ready = _lread(file, info->bmiColors, tableBytes) == tableBytes;
     DWORD tableEnd = FILE_HEADER_BYTES + INFO_HEADER_BYTES + tableBytes;
     if (ready && layout.rowsAt != tableEnd) {
@@ -228,10 +208,10 @@ WORD DrawOpenBmp(const PicturePanel& panel, HFILE file) {
         // What the DIB calls are told: the rows bottom-up, every entry of the block counted
         // (entries past the file's are black), the image size when the file left it 0.
         info->bmiHeader.biHeight = layout.height;
-        if (info->bmiHeader.biSizeImage == 0) info->bmiHeader.biSizeImage = layout.stride * static_cast<DWORD>(layout.height);
+        if (info->bmiHeader.biSizeImage == 0) info->bmiHeader.biSizeImage = layout.imageBytes;
         info->bmiHeader.biClrUsed = fullTable;
         info->bmiHeader.biClrImportant = fullTable;
-        HPALETTE palette = MakeFilePalette(panel, info, layout.colours);
+        HPALETTE palette = MakeFilePalette(panel, info, static_cast<WORD>(layout.tableEntries));
         int drawn = DrawSinglePass(panel, file, layout, info, palette);
         if (drawn < 0) drawn = DrawInBands(panel, file, layout, info, palette);
         // A palette made for a drawing that did not happen was handed to no one.

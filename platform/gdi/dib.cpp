@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/api/gdi_dc.h"
-#include "platform/base/checked_size.h"
+#include "platform/base/byte_cursor.h"
+#include "platform/base/dib_header.h"
 #include "platform/core/system.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/device_context.h"
@@ -24,44 +24,23 @@ namespace platform::gdi {
 
 namespace {
 
-constexpr LONG MAX_DIB_SIDE = 32767;
+// What the DIB calls take: every depth they draw, colours beyond the depth's table cut.
+constexpr base::DibLimits DIB_CALL_LIMITS{base::DIB_LARGEST_SIDE,
+                                          base::DibDepth(1) | base::DibDepth(4) | base::DibDepth(8) |
+                                              base::DibDepth(24),
+                                          base::SurplusColours::CutToDepth};
 
-struct DibLayout {
-    int width = 0;
-    int height = 0;
-    bool topDown = false;
-    int bitCount = 0;
-    std::size_t rowBytes = 0;
-    int tableSize = 0;
+struct Dib {
+    base::DibLayout layout;
     const BYTE* table = nullptr;  // RGBQUADs or WORD indices
 };
 
-std::optional<DibLayout> CheckDib(const void* bits, const BITMAPINFO* info, UINT usage) {
+std::optional<Dib> CheckDib(const void* bits, const BITMAPINFO* info, UINT usage) {
     if (bits == nullptr || info == nullptr) return std::nullopt;
-    // Copied out: a caller may hand a header at any address (a BMP file's sits at byte 14).
-    BITMAPINFOHEADER h{};
-    std::memcpy(&h, info, sizeof h);
-    if (h.biSize != sizeof(BITMAPINFOHEADER) || h.biCompression != BI_RGB) return std::nullopt;
-    if (h.biBitCount != 1 && h.biBitCount != 4 && h.biBitCount != 8 && h.biBitCount != 24) return std::nullopt;
-    if (h.biWidth <= 0 || h.biWidth > MAX_DIB_SIDE || h.biHeight == 0 || h.biHeight > MAX_DIB_SIDE ||
-        h.biHeight < -MAX_DIB_SIDE) {
-        return std::nullopt;
-    }
     if (usage != DIB_RGB_COLORS && usage != DIB_PAL_COLORS) return std::nullopt;
-    DibLayout d;
-    d.width = static_cast<int>(h.biWidth);
-    d.height = static_cast<int>(h.biHeight < 0 ? -h.biHeight : h.biHeight);
-    d.topDown = h.biHeight < 0;
-    d.bitCount = h.biBitCount;
-    std::uint64_t bitsPerRow = 0;
-    if (!base::CheckedMulAdd<std::uint64_t>(static_cast<std::uint64_t>(d.width), d.bitCount, 31, bitsPerRow)) {
-        return std::nullopt;
-    }
-    d.rowBytes = static_cast<std::size_t>(bitsPerRow / 32 * 4);
-    if (d.bitCount <= 8) {
-        int full = 1 << d.bitCount;
-        d.tableSize = h.biClrUsed == 0 ? full : static_cast<int>(std::min<DWORD>(h.biClrUsed, static_cast<DWORD>(full)));
-    }
+    Dib d;
+    base::ByteCursor header = base::MakeCursor(info, sizeof(BITMAPINFOHEADER));
+    if (base::ReadDibHeader(header, DIB_CALL_LIMITS, d.layout) != base::DibProblem::None) return std::nullopt;
     d.table = reinterpret_cast<const BYTE*>(info) + sizeof(BITMAPINFOHEADER);
     return d;
 }
@@ -69,7 +48,7 @@ std::optional<DibLayout> CheckDib(const void* bits, const BITMAPINFO* info, UINT
 // The stored row of scan line `r` (from the bottom) among the rows given, scan lines
 // start .. end - 1 (end already cut to the picture): bottom-up DIBs store the lowest first,
 // top-down DIBs the highest first.
-const BYTE* RowOf(const DibLayout& dib, const BYTE* data, long long r, long long start, long long end) {
+const BYTE* RowOf(const base::DibLayout& dib, const BYTE* data, long long r, long long start, long long end) {
     long long stored = dib.topDown ? end - 1 - r : r - start;
     return data + static_cast<std::size_t>(stored) * dib.rowBytes;
 }
@@ -77,12 +56,12 @@ const BYTE* RowOf(const DibLayout& dib, const BYTE* data, long long r, long long
 // Pixel values of the target format for a DIB's colours, through the DC's selected palette.
 class ColourMapper {
 public:
-    ColourMapper(GdiState& gdi, const DeviceContext& dc, PixelFormat format, const DibLayout& dib, UINT usage)
+    ColourMapper(GdiState& gdi, const DeviceContext& dc, PixelFormat format, const Dib& dib, UINT usage)
         : m_gdi(gdi), m_dc(dc), m_format(format) {
-        if (dib.bitCount > 8) return;
+        if (dib.layout.bitCount > 8) return;
         // Entries past the table show black.
-        m_table.assign(static_cast<std::size_t>(1) << dib.bitCount, Match(Rgb{}));
-        for (int i = 0; i < dib.tableSize; ++i) {
+        m_table.assign(static_cast<std::size_t>(1) << dib.layout.bitCount, Match(Rgb{}));
+        for (std::uint32_t i = 0; i < dib.layout.tableEntries; ++i) {
             if (usage == DIB_PAL_COLORS) {
                 const BYTE* at = dib.table + 2 * i;
                 m_table[i] = m_dc.PixelOf(m_gdi, PALETTEINDEX(static_cast<WORD>(at[0] | (at[1] << 8))), m_format);
@@ -161,18 +140,18 @@ int DrawDib(GdiState& gdi, DeviceContext& dc, int xDest, int yDest, int width, i
 
     // Source rows r (counted from the bottom) present in `bits` and inside the source rectangle.
     long long firstRow = std::max<long long>({static_cast<long long>(start), ySrc, 0});
-    long long endRow = std::min<long long>({static_cast<long long>(start) + lines, static_cast<long long>(ySrc) + height,
-                                            dib->height});
+    long long endRow = std::min<long long>(
+        {static_cast<long long>(start) + lines, static_cast<long long>(ySrc) + height, dib->layout.height});
     int firstCol = std::max(xSrc, 0);
-    long long endCol = std::min<long long>(static_cast<long long>(xSrc) + width, dib->width);
+    long long endCol = std::min<long long>(static_cast<long long>(xSrc) + width, dib->layout.width);
     ClipRegion clip = dc.TargetClip(gdi);
     ColourMapper mapper(gdi, dc, target->Format(), *dib, usage);
     const BYTE* data = static_cast<const BYTE*>(bits);
-    long long givenEnd = std::min<long long>(static_cast<long long>(start) + lines, dib->height);
+    long long givenEnd = std::min<long long>(static_cast<long long>(start) + lines, dib->layout.height);
     // One row of device values at a time, each clipped span stored at once.
     std::vector<std::uint32_t> span(static_cast<std::size_t>(std::max<long long>(endCol - firstCol, 0)));
     for (long long r = firstRow; r < endRow; ++r) {
-        const BYTE* row = RowOf(*dib, data, r, start, givenEnd);
+        const BYTE* row = RowOf(dib->layout, data, r, start, givenEnd);
         int y = ty + static_cast<int>(static_cast<long long>(ySrc) + height - 1 - r);
         for (const Box& part : clip.Boxes()) {
             if (y < part.top || y >= part.bottom) continue;
@@ -182,12 +161,12 @@ int DrawDib(GdiState& gdi, DeviceContext& dc, int xDest, int yDest, int width, i
             int x = tx + static_cast<int>(from - xSrc);
             int count = static_cast<int>(to - from);
             // The common depths go straight into the surface; the others through a row of values.
-            if (dib->bitCount == 8) {
+            if (dib->layout.bitCount == 8) {
                 target->StoreIndexedRow(x, y, row + from, count, mapper.Table(), mapper.Bytes());
-            } else if (dib->bitCount == 24 && target->Format() == PixelFormat::Rgb24) {
+            } else if (dib->layout.bitCount == 24 && target->Format() == PixelFormat::Rgb24) {
                 target->StoreBgrRow(x, y, row + 3 * from, count);
             } else {
-                mapper.MapRow(row, static_cast<int>(from), static_cast<int>(to), dib->bitCount, span.data());
+                mapper.MapRow(row, static_cast<int>(from), static_cast<int>(to), dib->layout.bitCount, span.data());
                 target->StoreRow(x, y, span.data(), count);
             }
         }
@@ -206,15 +185,15 @@ int SetBitmapFromDib(GdiState& gdi, DeviceContext& dc, Bitmap& bitmap, UINT star
     Surface& target = bitmap.Pixels();
     ColourMapper mapper(gdi, dc, target.Format(), *dib, usage);
     const BYTE* data = static_cast<const BYTE*>(bits);
-    long long endRow = std::min<long long>(static_cast<long long>(start) + lines, dib->height);
-    int columns = std::min(dib->width, target.Width());
+    long long endRow = std::min<long long>(static_cast<long long>(start) + lines, dib->layout.height);
+    int columns = std::min(dib->layout.width, target.Width());
     std::vector<std::uint32_t> span(static_cast<std::size_t>(std::max(columns, 0)));
     int set = 0;
     for (long long r = start; r < endRow; ++r) {
-        const BYTE* row = RowOf(*dib, data, r, start, endRow);
-        int y = dib->height - 1 - static_cast<int>(r);  // the DIB's top row is the bitmap's row 0
+        const BYTE* row = RowOf(dib->layout, data, r, start, endRow);
+        int y = dib->layout.height - 1 - static_cast<int>(r);  // the DIB's top row is the bitmap's row 0
         if (y < target.Height() && columns > 0) {
-            mapper.MapRow(row, 0, columns, dib->bitCount, span.data());
+            mapper.MapRow(row, 0, columns, dib->layout.bitCount, span.data());
             target.StoreRow(0, y, span.data(), columns);
         }
         ++set;
