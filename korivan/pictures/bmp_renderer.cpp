@@ -14,6 +14,7 @@
 #include "korivan/pictures/dib_palette.h"
 #include "korivan/pictures/picture_panel.h"
 #include "platform/api/gdi.h"
+#include "platform/api/kernel_diagnostics.h"
 #include "platform/api/kernel_files.h"
 #include "platform/api/kernel_memory.h"
 #include "platform/base/byte_cursor.h"
@@ -37,6 +38,25 @@ struct BmpLayout : platform::base::DibLayout {
     DWORD pixelBytes;    // bytes of rows to read: the file's own count, at most the whole image
 };
 
+// The reason for a refused information header, in the words a title's maker needs.
+LPCSTR DescribeProblem(platform::base::DibProblem problem, const BYTE (&headers)[FILE_HEADER_BYTES + INFO_HEADER_BYTES]) {
+    using platform::base::DibProblem;
+    switch (problem) {
+        case DibProblem::HeaderSize: return "its information header is not the 40-byte Windows kind";
+        case DibProblem::Compression: {
+            BYTE compression = headers[FILE_HEADER_BYTES + 16];  // biCompression's low byte
+            if (compression == 1) return "RLE8 compression is not drawn";
+            if (compression == 2) return "RLE4 compression is not drawn";
+            return "compressed rows are not drawn";
+        }
+        case DibProblem::BitCount: return "only pictures of 1, 4 or 8 bits a pixel are drawn";
+        case DibProblem::Width: return "its width is outside 1..32767";
+        case DibProblem::Height: return "its height is 0 or beyond 32767";
+        case DibProblem::Colours: return "its colour count is more than its pixels can use";
+        default: return "the file ends inside its headers";
+    }
+}
+
 // Checks the two headers (54 bytes). The decisions beyond the plain format rules:
 // - a colours-used count above 2^bitCount is cut to 2^bitCount: no pixel can name the entries
 //   beyond, and the rows are found through the pixel offset, so the rest of the table is skipped;
@@ -45,19 +65,23 @@ struct BmpLayout : platform::base::DibLayout {
 //   changes nothing; an offset beyond the table is a gap before the rows, which is skipped;
 // - the pixel byte count (file size - pixel offset) must be positive; it is cut to the image's
 //   own size, so a wild file size never sizes a block beyond what the picture can show.
-bool ReadLayout(const BYTE (&headers)[FILE_HEADER_BYTES + INFO_HEADER_BYTES], BmpLayout& layout) {
+// Answers nullptr, or why the file is refused.
+LPCSTR ReadLayout(const BYTE (&headers)[FILE_HEADER_BYTES + INFO_HEADER_BYTES], BmpLayout& layout) {
     platform::base::ByteCursor in = platform::base::MakeCursor(headers, sizeof headers);
     platform::base::Skip(in, 2);  // type: not examined
     DWORD fileSize = platform::base::TakeU32(in);
     platform::base::Skip(in, 4);  // reserved
     DWORD pixelOffset = platform::base::TakeU32(in);
-    if (platform::base::ReadDibHeader(in, BMP_LIMITS, layout) != platform::base::DibProblem::None) return false;
+    if (platform::base::DibProblem problem = platform::base::ReadDibHeader(in, BMP_LIMITS, layout);
+        problem != platform::base::DibProblem::None) {
+        return DescribeProblem(problem, headers);
+    }
 
     DWORD tableEnd = FILE_HEADER_BYTES + INFO_HEADER_BYTES + 4u * layout.tableEntries;
-    if (fileSize <= pixelOffset) return false;
+    if (fileSize <= pixelOffset) return "its pixel offset lies at or past the size it gives";
     layout.rowsAt = std::max(pixelOffset, tableEnd);
     layout.pixelBytes = std::min(fileSize - pixelOffset, layout.imageBytes);  // below 2^30: both sides <= 32767
-    return true;
+    return nullptr;
 }
 
 // Draws `lines` stored rows held in `rows`, the first of them the file's row `fileRow` (0 = the
@@ -179,29 +203,38 @@ WORD DrawInBands(const PicturePanel& panel, HFILE file, const BmpLayout& layout,
 }
 
 // Steps 2 to 8 on an open file.
-WORD DrawOpenBmp(const PicturePanel& panel, HFILE file) {
+// Every refusal is said once, under the file's name, where it is found.
+WORD Refuse(LPCSTR path, LPCSTR reason) {
+    ReportRefusal(path, reason);
+    return 0;
+}
+
+WORD DrawOpenBmp(const PicturePanel& panel, HFILE file, LPCSTR path) {
     BYTE headers[FILE_HEADER_BYTES + INFO_HEADER_BYTES] = {};
-    if (_lread(file, headers, FILE_HEADER_BYTES) != FILE_HEADER_BYTES) return 0;
-    if (_lread(file, headers + FILE_HEADER_BYTES, INFO_HEADER_BYTES) != INFO_HEADER_BYTES) return 0;
+    if (_lread(file, headers, FILE_HEADER_BYTES) != FILE_HEADER_BYTES ||
+        _lread(file, headers + FILE_HEADER_BYTES, INFO_HEADER_BYTES) != INFO_HEADER_BYTES) {
+        return Refuse(path, "the file ends inside its headers");
+    }
     BmpLayout layout{};
-    if (!ReadLayout(headers, layout)) return 0;
+    if (LPCSTR problem = ReadLayout(headers, layout); problem != nullptr) return Refuse(path, problem);
 
     // The header block: the information header and room for 2^bitCount entries, the file's
     // entries first and zero (black) behind them. It is the bitmap information of every call.
     DWORD fullTable = platform::base::DibDepth(layout.bitCount);
     HGLOBAL headerBlock = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, INFO_HEADER_BYTES + 4 * fullTable);
-    if (headerBlock == 0) return 0;
-    auto* info = static_cast<BITMAPINFO*>(GlobalLock(headerBlock));
+    auto* info = headerBlock != 0 ? static_cast<BITMAPINFO*>(GlobalLock(headerBlock)) : nullptr;
     if (info == nullptr) {
-        GlobalFree(headerBlock);
-        return 0;
+        if (headerBlock != 0) GlobalFree(headerBlock);
+        return Refuse(path, "not enough memory for its headers");
     }
     std::memcpy(info, headers + FILE_HEADER_BYTES, INFO_HEADER_BYTES);
     UINT tableBytes = 4u * layout.tableEntries;
     bool ready = _lread(file, info->bmiColors, tableBytes) == tableBytes;
     DWORD tableEnd = FILE_HEADER_BYTES + INFO_HEADER_BYTES + tableBytes;
+    if (!ready) Refuse(path, "the file ends inside its colour table");
     if (ready && layout.rowsAt != tableEnd) {
         ready = _llseek(file, static_cast<LONG>(layout.rowsAt), 0) == static_cast<LONG>(layout.rowsAt);
+        if (!ready) Refuse(path, "its rows cannot be reached");
     }
     WORD result = 0;
     if (ready) {
@@ -213,7 +246,9 @@ WORD DrawOpenBmp(const PicturePanel& panel, HFILE file) {
         info->bmiHeader.biClrImportant = fullTable;
         HPALETTE palette = MakeFilePalette(panel, info, static_cast<WORD>(layout.tableEntries));
         int drawn = DrawSinglePass(panel, file, layout, info, palette);
+        if (drawn == 0) Refuse(path, "its rows cannot be read");
         if (drawn < 0) drawn = DrawInBands(panel, file, layout, info, palette);
+        if (drawn == 0) Refuse(path, "not enough memory for even one of its rows");
         // A palette made for a drawing that did not happen was handed to no one.
         if (drawn == 0 && palette != 0) DeleteObject(palette);
         result = drawn == 1 ? 1 : 0;
@@ -228,8 +263,8 @@ WORD DrawOpenBmp(const PicturePanel& panel, HFILE file) {
 WORD DrawBmpFile(HWND window, HDC dc, LPCSTR path) {
     OFSTRUCT ofs{};
     HFILE file = OpenFile(path, &ofs, OF_READ);
-    if (file == HFILE_ERROR) return 0;
-    WORD result = DrawOpenBmp(PicturePanelOf(window, dc), file);
+    if (file == HFILE_ERROR) return Refuse(path, DescribeDosError(ofs.nErrCode));
+    WORD result = DrawOpenBmp(PicturePanelOf(window, dc), file, path);
     _lclose(file);
     return result;
 }

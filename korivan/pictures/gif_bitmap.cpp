@@ -6,6 +6,7 @@
 
 #include "korivan/pictures/gif_image.h"
 #include "korivan/pictures/gif_reader.h"
+#include "platform/api/kernel_diagnostics.h"
 #include "platform/api/kernel_memory.h"
 #include "platform/base/bounded_copy.h"
 
@@ -27,6 +28,7 @@ HGLOBAL DecodeIntoBitmap(GifReaderContext* context) {
     // At most 40 + 32768 x 32767 + 1024 bytes: no 32-bit overflow.
     HGLOBAL bitmapBlock = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(BITMAPINFOHEADER) + tableBytes + imageBytes);
     BYTE* bitmap = bitmapBlock != 0 ? static_cast<BYTE*>(GlobalLock(bitmapBlock)) : nullptr;
+    if (bitmap == nullptr) ReportRefusal(context->path, "not enough memory for the picture");
     const void* table = GlobalLock(tableBlock);
     LONG decoded = GIF_NO_CONTEXT;
     if (bitmap != nullptr && table != nullptr) {
@@ -49,7 +51,10 @@ HGLOBAL DecodeIntoBitmap(GifReaderContext* context) {
 
 HGLOBAL LoadGifBitmap(LPCSTR path) {
     HGLOBAL contextBlock = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(GifReaderContext));
-    if (contextBlock == 0) return 0;
+    if (contextBlock == 0) {
+        ReportRefusal(path, "not enough memory to read it");
+        return 0;
+    }
     auto* context = static_cast<GifReaderContext*>(GlobalLock(contextBlock));
     HGLOBAL bitmapBlock = 0;
     // A path that does not fit whole would name another file: refused rather than cut.
@@ -57,6 +62,8 @@ HGLOBAL LoadGifBitmap(LPCSTR path) {
         context->requests = GIF_REQ_OPEN | GIF_REQ_HEADER;
         if (ServeGifRequests(context, nullptr) == 0) bitmapBlock = DecodeIntoBitmap(context);
         CloseFile(context);
+    } else if (context != nullptr && path != nullptr) {
+        ReportRefusal(path, "the name is longer than 127 characters");
     }
     if (context != nullptr) GlobalUnlock(contextBlock);
     GlobalFree(contextBlock);

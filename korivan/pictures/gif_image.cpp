@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "korivan/pictures/lzw_decoder.h"
+#include "platform/api/kernel_diagnostics.h"
 #include "platform/api/kernel_files.h"
 #include "platform/api/kernel_memory.h"
 
@@ -45,12 +46,14 @@ LONG DecodeGifImage(GifReaderContext* context, BYTE* destination) {
     auto* row = rowBlock != 0 ? static_cast<BYTE*>(GlobalLock(rowBlock)) : nullptr;
     if (row == nullptr) {
         if (rowBlock != 0) GlobalFree(rowBlock);
+        ReportRefusal(context->path, "not enough memory to decode the image");
         return GIF_NO_CONTEXT;
     }
     HFILE file = context->file;
     LONG result = 0;
     if (_llseek(file, static_cast<LONG>(context->imageDataPosition), 0) != static_cast<LONG>(context->imageDataPosition)) {
         result = GIF_SHORT_READ;
+        ReportRefusal(context->path, "the image data cannot be reached");
     } else {
         StartLzwImage(context->codeSize, file);
         bool interlaced = (context->imageDescriptor[9] & INTERLACED) != 0;
@@ -58,8 +61,10 @@ LONG DecodeGifImage(GifReaderContext* context, BYTE* destination) {
         std::size_t passCount = interlaced ? std::size(INTERLACE_PASSES) : std::size(SEQUENTIAL_PASS);
         for (std::size_t p = 0; p < passCount && result == 0; ++p) {
             for (DWORD r = passes[p].firstRow; r < height; r += passes[p].step) {
-                if (DecodeLzwRow(row, static_cast<WORD>(width)) != 0) {
+                if (WORD failure = DecodeLzwRow(row, static_cast<WORD>(width)); failure != 0) {
                     result = GIF_SHORT_READ;
+                    ReportRefusal(context->path, (failure & LZW_BAD_DATA) != 0 ? "the image's codes cannot be decoded"
+                                                                               : "the image data ends before its last pixel");
                     break;
                 }
                 std::memcpy(destination + (height - 1 - r) * stride, row, rowLength);

@@ -15,12 +15,14 @@
 #include <cstring>
 
 #include "korivan/pictures/dib_palette.h"
+#include "platform/api/kernel_diagnostics.h"
 #include "platform/api/kernel_files.h"
 #include "platform/api/kernel_memory.h"
 
 namespace {
 
 constexpr BYTE IMAGE_SEPARATOR = 0x2C;
+constexpr BYTE EXTENSION_INTRODUCER = 0x21;
 constexpr BYTE COLOUR_TABLE_PRESENT = 0x80;
 constexpr BYTE COLOUR_TABLE_SIZE_BITS = 0x07;
 constexpr BYTE MIN_CODE_SIZE = 2;
@@ -38,11 +40,17 @@ bool ReadAt(HFILE file, DWORD position, void* buffer, UINT count) {
            _lread(file, buffer, count) == count;
 }
 
+// Every refusal of a file is said once, where it is found, under the file's name.
+INT Refuse(const GifReaderContext& context, INT result, LPCSTR reason) {
+    ReportRefusal(context.path, reason);
+    return result;
+}
+
 INT OpenRequested(GifReaderContext& context) {
     if (context.file != 0) return 0;
     OFSTRUCT ofs{};
     HFILE file = OpenFile(context.path, &ofs, OF_READ);
-    if (file == HFILE_ERROR) return GIF_CANNOT_OPEN;
+    if (file == HFILE_ERROR) return Refuse(context, GIF_CANNOT_OPEN, DescribeDosError(ofs.nErrCode));
     context.file = static_cast<WORD>(file);
     context.lastResult = static_cast<WORD>(file);
     return 0;
@@ -69,14 +77,20 @@ void DescribeBitmap(GifReaderContext& context, WORD width, WORD height, BYTE tab
 INT ReadHeader(GifReaderContext& context) {
     if (context.file == 0) return GIF_CANNOT_OPEN;
     HFILE file = context.file;
-    if (!ReadAt(file, 0, context.gifHeader, GIF_HEADER_BYTES)) return GIF_SHORT_READ;
+    if (!ReadAt(file, 0, context.gifHeader, GIF_HEADER_BYTES))
+        return Refuse(context, GIF_SHORT_READ, "the file ends inside its header");
     // Only the version's last letter is looked at, so 87a and 89a both pass.
-    if (std::memcmp(context.gifHeader, "GIF", 3) != 0 || context.gifHeader[5] != 'a') return GIF_NOT_READABLE;
+    if (std::memcmp(context.gifHeader, "GIF", 3) != 0 || context.gifHeader[5] != 'a')
+        return Refuse(context, GIF_NOT_READABLE, "not a GIF file");
     BYTE screenFlags = context.gifHeader[10];
     DWORD position = GIF_HEADER_BYTES;
     if ((screenFlags & COLOUR_TABLE_PRESENT) != 0) position += ColourTableBytes(screenFlags);
-    if (!ReadAt(file, position, context.imageDescriptor, GIF_DESCRIPTOR_BYTES)) return GIF_SHORT_READ;
-    if (context.imageDescriptor[0] != IMAGE_SEPARATOR) return GIF_NOT_READABLE;
+    if (!ReadAt(file, position, context.imageDescriptor, GIF_DESCRIPTOR_BYTES))
+        return Refuse(context, GIF_SHORT_READ, "the file ends before its first image");
+    if (context.imageDescriptor[0] == EXTENSION_INTRODUCER)
+        return Refuse(context, GIF_NOT_READABLE, "an extension block stands before the first image");
+    if (context.imageDescriptor[0] != IMAGE_SEPARATOR)
+        return Refuse(context, GIF_NOT_READABLE, "no image follows the colour table");
     position += GIF_DESCRIPTOR_BYTES;
 
     WORD width = ReadU16(context.imageDescriptor + 5);
@@ -91,11 +105,14 @@ INT ReadHeader(GifReaderContext& context) {
         context.colourTablePosition = GIF_HEADER_BYTES;
         tableSizeBits = screenFlags & COLOUR_TABLE_SIZE_BITS;
     } else {
-        return GIF_NOT_READABLE;
+        return Refuse(context, GIF_NOT_READABLE, "the image has no colour table");
     }
-    if (!ReadAt(file, position, &context.codeSize, 1)) return GIF_SHORT_READ;
-    if (context.codeSize < MIN_CODE_SIZE || context.codeSize > MAX_CODE_SIZE) return GIF_NOT_READABLE;
-    if (width == 0 || height == 0 || width > MAX_GIF_SIDE || height > MAX_GIF_SIDE) return GIF_NOT_READABLE;
+    if (!ReadAt(file, position, &context.codeSize, 1))
+        return Refuse(context, GIF_SHORT_READ, "the file ends before its image data");
+    if (context.codeSize < MIN_CODE_SIZE || context.codeSize > MAX_CODE_SIZE)
+        return Refuse(context, GIF_NOT_READABLE, "the image's code size is outside 2..11");
+    if (width == 0 || height == 0 || width > MAX_GIF_SIDE || height > MAX_GIF_SIDE)
+        return Refuse(context, GIF_NOT_READABLE, "the image's width or height is 0 or above 32767");
     context.imageDataPosition = position + 1;
     DescribeBitmap(context, width, height, tableSizeBits);
     return 0;
@@ -111,8 +128,11 @@ INT ReadColourTable(GifReaderContext& context, RGBQUAD* destination) {
     UINT tripleBytes = 3u * fromFile;
     HGLOBAL scratch = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, tripleBytes);
     auto* triples = scratch != 0 ? static_cast<BYTE*>(GlobalLock(scratch)) : nullptr;
-    INT result = GIF_SHORT_READ;
-    if (triples != nullptr && ReadAt(context.file, context.colourTablePosition, triples, tripleBytes)) {
+    INT result = triples == nullptr ? Refuse(context, GIF_SHORT_READ, "not enough memory for its colour table")
+                                    : GIF_SHORT_READ;
+    if (triples != nullptr && !ReadAt(context.file, context.colourTablePosition, triples, tripleBytes)) {
+        Refuse(context, GIF_SHORT_READ, "the file ends inside its colour table");
+    } else if (triples != nullptr) {
         context.lastResult = static_cast<WORD>(tripleBytes);
         for (WORD i = 0; i < entries; ++i) {
             const BYTE* rgb = triples + 3u * i;  // the file's order: red, green, blue
@@ -166,7 +186,7 @@ HGLOBAL LoadGifColourTable(GifReaderContext* context) {
     WORD entries = DibColourCount(&context->header);
     if (entries == 0 || entries > MAX_DIB_COLOURS) return 0;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, entries * 4u);
-    if (block == 0) return 0;
+    if (block == 0) return static_cast<HGLOBAL>(Refuse(*context, 0, "not enough memory for its colour table"));
     auto* table = static_cast<RGBQUAD*>(GlobalLock(block));
     INT result = GIF_SHORT_READ;
     if (table != nullptr) {
