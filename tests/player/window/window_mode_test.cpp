@@ -1,8 +1,11 @@
 // window_mode_test.cpp: the player in a real window, on a virtual X display (Xvfb): the same
-// scenario, with a scripted click, shows in the window what it shows headless.
+// scenario, with a scripted click, shows in the window what it shows headless; and a message box
+// drawn in the window and answered by a click on the display (xdotool) leaves the page whole.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/support/png_image.h"
@@ -20,6 +23,24 @@ constexpr const char* SCENARIO =
     "wait 300\n"
     "screenshot shot.png\n"
     "quit\n";
+
+// The exit question over the stars page: headless it takes its queued answer unseen; in the
+// window it is drawn and waits for a person.
+constexpr const char* EXIT_QUESTION =
+    "start\n"
+    "macro JumpId(`stars')\n"
+    "wait 300\n"
+    "%ANSWER%"
+    "key alt+f4\n"
+    "wait 300\n"
+    "screenshot shot.png\n"
+    "quit\n";
+
+std::string ExitQuestion(const std::string& answer) {
+    std::string text = EXIT_QUESTION;
+    text.replace(text.find("%ANSWER%"), 8, answer);
+    return text;
+}
 
 int RunPlayer(const std::string& arguments) {
     std::string command = std::string(KORIVAN_PLAYER) + " " + arguments + " > /dev/null";
@@ -48,6 +69,47 @@ TEST(WindowMode, TheWindowShowsWhatTheHeadlessRunShows) {
     EXPECT_EQ(window.width, 640);
     EXPECT_EQ(window.height, 480);
     EXPECT_TRUE(window.rgb == headless.rgb) << "the window's picture differs from the headless one";
+}
+
+TEST(WindowMode, APageCoveredByADrawnMessageBoxComesBackWholeWhenItIsAnswered) {
+    ASSERT_EQ(std::system("command -v xvfb-run > /dev/null && command -v xdotool > /dev/null"), 0)
+        << "xvfb-run or xdotool is missing (tools/install-deps)";
+    testsupport::TempFolder folder;
+    fs::path headlessScenario = folder.Write("answered.scn", ExitQuestion("answer no\n"));
+    fs::path windowScenario = folder.Write("drawn.scn", ExitQuestion(""));
+    ASSERT_EQ(RunPlayer("--scenario " + headlessScenario.string() + " --out " + (folder / "headless").string()), 0);
+
+    // Once the box is shown (its window's line in the log, written as it goes), a click on its No
+    // button: the box, centred on the 640 x 480 screen, has it at (368, 272).
+    fs::path out = folder / "window";
+    fs::path script = folder.Write(
+        "answer-by-click.sh",
+        "env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + std::string(KORIVAN_PLAYER) +
+            " --window --scale 1 --scenario " + windowScenario.string() + " --out " + out.string() +
+            " > /dev/null &\n"
+            "player=$!\n"
+            "for i in $(seq 600); do\n"
+            "  grep -q '\"op\":\"show\",\"hwnd\":[0-9]*,\"class\":\"#32770\",\"template\":null' " +
+            (out / "events.jsonl").string() + " 2>/dev/null && break\n"
+            "  sleep 0.05\n"
+            "done\n"
+            "sleep 0.5\n"
+            "window=$(xdotool search --sync --name KORIVAN | head -1)\n"
+            "xdotool mousemove --window \"$window\" 368 272 click 1\n"
+            "wait $player\n");
+    std::string windowed = "timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' sh " + script.string();
+    ASSERT_EQ(std::system(windowed.c_str()), 0);
+
+    std::ifstream in(out / "events.jsonl");
+    std::string log(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(log.find(R"("ev":"msgbox")"), std::string::npos);
+    EXPECT_NE(log.find(R"("answer":"no")"), std::string::npos) << "the click did not answer the drawn box";
+
+    testsupport::RgbImage headless;
+    testsupport::RgbImage window;
+    ASSERT_TRUE(testsupport::ReadPngAsRgb(folder / "headless" / "shot.png", headless));
+    ASSERT_TRUE(testsupport::ReadPngAsRgb(out / "shot.png", window));
+    EXPECT_TRUE(window.rgb == headless.rgb) << "the page after the box differs from the headless one";
 }
 
 }  // namespace
