@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "korivan/sound/mci_macros.h"
+#include "korivan/sound/flags.h"
 #include "korivan/sound/sound_playback.h"
 #include "tests/korivan/event_fields.h"
 #include "platform/user/input_injection.h"
@@ -231,6 +233,34 @@ TEST_F(SoundPlaybackTest, PlayAndStopOfASoundFileSendNothingOnThePcSpeaker) {
     EXPECT_EQ(PlayMciSoundFile(ViewerInstanceHandle(), "c:\\snd\\a.wav", 0), 0);
     EXPECT_EQ(StopMciSoundFile(ViewerInstanceHandle(), "c:\\snd\\a.wav"), 0);
     EXPECT_TRUE(LibraryMacros().empty());
+}
+
+// A file name is one argument of the composed macro whatever quotes it holds: it cannot end the
+// string and run macros of its own (here a flag set behind the title's back).
+TEST_F(SoundPlaybackTest, AFileNameWithQuotesStaysOneArgumentOfTheMacro) {
+    BootWith(REAL_CARD);
+    const std::string name = "X', `play'):SFWC(hwndContext, `INJ', `'):MCICommand(hwndContext, qchPath, `Y";
+    const struct {
+        const char* routine;
+        std::function<void()> call;
+    } routes[] = {
+        {"PS", [&] { KRVPLAYSOUND(Main(), 0, 0, name.c_str(), "play", "", 0); }},
+        {"KP", [&] { KRVKILLANDPLAYMCISOUND(Main(), name.c_str()); }},
+        {"PS with the quote in the command", [&] { KRVPLAYSOUND(Main(), 0, 0, "c:\\snd\\a.wav", "play'):SFWC(hwndContext, `INJ', `'):X(`", "", 0); }},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.routine);
+        mark = LogSize();
+        route.call();
+        EXPECT_EQ(KRVISFLAG(Main(), "INJ"), 0) << "the name ran a macro of its own";
+    }
+    // What Viewer's MCICommand got is the name, whole.
+    mark = LogSize();
+    KRVPLAYSOUND(Main(), 0, 0, name.c_str(), "play", "", 0);
+    std::vector<std::string> sent = Events("mcistring");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(EventString(sent[0], "media"), name);
+    EXPECT_EQ(EventString(sent[0], "command"), "play");
 }
 
 TEST(EscapeBackslashes, DoublesEveryBackslashWithinItsBuffer) {
