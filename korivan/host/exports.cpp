@@ -91,8 +91,8 @@ const std::vector<ExportEntry>& ExportEntries() {
     static const std::vector<ExportEntry> entries = [] {
         std::vector<ExportEntry> all;
         for (const LibraryRoutine& routine : ROUTINES) {
-            all.push_back({routine.name, routine.proc});
-            all.push_back({routine.alias, routine.aliasProc});
+            all.push_back({routine.name, routine.proc, 0, routine.prototype});
+            all.push_back({routine.alias, routine.aliasProc, 0, routine.AliasPrototype()});
         }
         for (const ExportEntry& procedure : PROCEDURES) all.push_back(procedure);
         return all;

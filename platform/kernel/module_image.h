@@ -47,11 +47,14 @@ struct ResourceSet {
 };
 
 // An exported procedure: found by GetProcAddress under its name (exact case, as the 16-bit API
-// documents) or, when ordinal is not 0, by MAKEINTRESOURCE(ordinal).
+// documents) or, when ordinal is not 0, by MAKEINTRESOURCE(ordinal). A routine made for a viewer's
+// macros also says how it must be called, in the viewer's notation ("u=US"), so that a loader can
+// refuse a registration that would call it otherwise; nullptr for any other procedure.
 struct ExportEntry {
     const char* name;
     FARPROC proc;
     WORD ordinal = 0;
+    const char* prototype = nullptr;
 };
 
 struct ModuleImage {

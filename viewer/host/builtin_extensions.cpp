@@ -44,4 +44,14 @@ const BuiltinExtension* FindBuiltinExtension(std::string_view name) {
     return nullptr;
 }
 
+const char* DeclaredPrototype(std::string_view library, std::string_view routine) {
+    const BuiltinExtension* extension = FindBuiltinExtension(library);
+    if (extension == nullptr) return nullptr;
+    for (std::size_t i = 0; i < extension->image.exportCount; ++i) {
+        const platform::kernel::ExportEntry& entry = extension->image.exports[i];
+        if (entry.name != nullptr && routine == entry.name) return entry.prototype;
+    }
+    return nullptr;
+}
+
 }  // namespace viewer

@@ -28,5 +28,8 @@ void RegisterBuiltinExtension(const BuiltinExtension& extension);
 // The entry for a module name ("KORIVAN") or its file name ("korivan.dll"), ignoring case;
 // nullptr when the program has no such library.
 const BuiltinExtension* FindBuiltinExtension(std::string_view name);
+// How the library declares its routine `routine` (exact case, as GetProcAddress finds it) must be
+// called ("u=US"); nullptr when the library is not built in or declares nothing for it.
+const char* DeclaredPrototype(std::string_view library, std::string_view routine);
 
 }  // namespace viewer

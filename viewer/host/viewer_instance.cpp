@@ -12,6 +12,7 @@
 #include "platform/core/system.h"
 #include "platform/kernel/dos_files.h"
 #include "platform/kernel/module_table.h"
+#include "viewer/host/builtin_extensions.h"
 #include "viewer/host/builtin_macros.h"
 #include "viewer/host/task_scope.h"
 #include "viewer/host/viewer_host.h"
@@ -244,6 +245,15 @@ bool ViewerInstance::RegisterRoutine(std::string_view library, std::string_view 
     if (proc == nullptr) {
         error = std::string(library) + " has no routine " + routine;
         return false;
+    }
+    // Called otherwise than it is made, a routine would read a number as a text's address.
+    if (const char* declared = DeclaredPrototype(library, routine); declared != nullptr) {
+        RoutinePrototype made;
+        if (!ParsePrototype(declared, made, error) || !CallsAlike(parsed, made)) {
+            error = std::string(library) + "'s " + routine + " is called as \"" + declared + "\", not \"" +
+                    std::string(prototype) + "\"";
+            return false;
+        }
     }
     m_runner.AddRoutine(routine, proc, std::move(parsed));
     return true;

@@ -52,4 +52,27 @@ bool ParsePrototype(std::string_view text, RoutinePrototype& out, std::string& e
     return true;
 }
 
+namespace {
+
+// 2: a 16-bit number, 4: a 32-bit one, 0: a string.
+int Width(ArgType type) {
+    switch (type) {
+        case ArgType::Word:
+        case ArgType::Short: return 2;
+        case ArgType::Dword:
+        case ArgType::Long: return 4;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+bool CallsAlike(const RoutinePrototype& given, const RoutinePrototype& declared) {
+    if (given.args.size() != declared.args.size()) return false;
+    for (std::size_t i = 0; i < given.args.size(); ++i) {
+        if (Width(given.args[i]) != Width(declared.args[i])) return false;
+    }
+    return true;
+}
+
 }  // namespace viewer

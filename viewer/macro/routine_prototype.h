@@ -30,4 +30,9 @@ struct RoutinePrototype {
 // Parses a prototype; false with a message for an unknown letter or a malformed text.
 bool ParsePrototype(std::string_view text, RoutinePrototype& out, std::string& error);
 
+// Whether a routine declared as `declared` may be called as `given`: the same arguments, each of
+// the same kind and width (a 16-bit number signed or not, a 32-bit one, a string). The sign of a
+// number and the result's type do not change how the call is made, so they may differ.
+bool CallsAlike(const RoutinePrototype& given, const RoutinePrototype& declared);
+
 }  // namespace viewer

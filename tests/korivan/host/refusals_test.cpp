@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "korivan/host/exports.h"
 #include "tests/korivan/library_fixture.h"
 
 namespace korivantest {
@@ -82,6 +83,49 @@ TEST_F(Refusals, EachKindWritesOneReasonNamingWhatWasWrong) {
         Macro("RP(hwndContext, -1)");
         Wait(50);
     }
+}
+
+// A routine registered to be called otherwise than the library makes it (a number where it reads
+// a text's address) is refused when registered, so it can never be called wrongly; the sign of a
+// number or another result type does not change the call, and is taken.
+TEST_F(Refusals, ARoutineRegisteredWithAnotherCallThanItsOwnIsRefused) {
+    std::size_t count = 0;
+    const korivan::LibraryRoutine* routines = korivan::LibraryRoutines(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string prototype = routines[i].AliasPrototype();
+        SCOPED_TRACE(std::string(routines[i].alias) + " " + prototype);
+        std::string misread = prototype;
+        std::size_t text = misread.find('S');
+        std::size_t firstArgument = misread.find('=') + 1;
+        if (text != std::string::npos) {
+            misread[text] = 'U';
+        } else {
+            misread += 'u';  // one argument more than it takes
+        }
+        std::size_t mark = platform::Sys().Log().Lines().size();
+        Macro("RegisterRoutine(\"KORIVAN\", \"" + std::string(routines[i].alias) + "\", \"" + misread + "\")");
+        std::vector<std::string> errors = testsupport::EventLinesSince(mark, "error");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(std::string("KORIVAN's ") + routines[i].alias + " is called as"), std::string::npos)
+            << errors[0];
+
+        std::string signedInstead = prototype;
+        for (std::size_t at = firstArgument; at < signedInstead.size(); ++at) {
+            if (signedInstead[at] == 'u') signedInstead[at] = 'i';
+        }
+        mark = platform::Sys().Log().Lines().size();
+        Macro("RegisterRoutine(\"KORIVAN\", \"" + std::string(routines[i].alias) + "\", \"" + signedInstead + "\")");
+        EXPECT_TRUE(testsupport::EventLinesSince(mark, "error").empty()) << signedInstead;
+    }
+    // The registration the title made as the routine is made stays: a number where it takes a
+    // text is refused by the macro's call, and never reaches the library.
+    Macro("RegisterRoutine(\"KORIVAN\", \"KRVISFLAG\", \"u=UU\")");
+    std::size_t mark = platform::Sys().Log().Lines().size();
+    Macro("KRVISFLAG(hwndContext, 1)");
+    std::vector<std::string> errors = testsupport::EventLinesSince(mark, "error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("argument 2 must be a string"), std::string::npos) << errors[0];
+    EXPECT_EQ(Macro("IF(hwndContext, `nothing')"), 0);
 }
 
 }  // namespace
