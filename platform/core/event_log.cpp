@@ -145,12 +145,9 @@ void EventLog::Error(std::string_view text) { Write(Event("error").Str("text", t
 
 void EventLog::Note(std::string_view text) { Write(Event("note").Str("text", text)); }
 
-bool EventLog::MirrorToFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (file == nullptr) return false;
+void EventLog::MirrorTo(std::FILE* file) {
     if (m_file != nullptr) std::fclose(m_file);
     m_file = file;
-    return true;
 }
 
 }  // namespace platform

@@ -63,8 +63,9 @@ public:
 
     // Every line written so far (kept in memory for tests and for the player's summary).
     const std::vector<std::string>& Lines() const { return m_lines; }
-    // Also append each line to this file from now on; false if it cannot be opened.
-    bool MirrorToFile(const std::string& path);
+    // Also append each line to `file` from now on (the log closes it; the caller made it, so it
+    // decides where and how: the player beneath its output folder, without following links).
+    void MirrorTo(std::FILE* file);
 
 private:
     const Clock& m_clock;

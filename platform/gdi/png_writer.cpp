@@ -11,7 +11,7 @@ namespace platform::gdi {
 
 namespace {
 
-bool Write(const std::filesystem::path& path, int width, int height, int colourType, const std::uint8_t* pixels,
+bool Write(std::FILE* file, int width, int height, int colourType, const std::uint8_t* pixels,
            int bytesPerPixel, const png_color* palette) {
     if (width <= 0 || height <= 0) return false;
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));
@@ -20,18 +20,15 @@ bool Write(const std::filesystem::path& path, int width, int height, int colourT
             const_cast<png_bytep>(pixels + static_cast<std::size_t>(y) * width * bytesPerPixel);
     }
     png_bytepp rowPointers = rows.data();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (png == nullptr || info == nullptr) {
         png_destroy_write_struct(&png, nullptr);
-        std::fclose(file);
         return false;
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(file);
         return false;
     }
     png_init_io(png, file);
@@ -42,22 +39,22 @@ bool Write(const std::filesystem::path& path, int width, int height, int colourT
     png_write_image(png, rowPointers);
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    return std::fflush(file) == 0 && std::ferror(file) == 0;
 }
 
 }  // namespace
 
-bool WriteIndexedPng(const std::filesystem::path& path, int width, int height, const std::vector<std::uint8_t>& indices,
+bool WriteIndexedPng(std::FILE* file, int width, int height, const std::vector<std::uint8_t>& indices,
                      const std::array<Rgb, 256>& palette) {
     if (indices.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) return false;
     png_color colours[256];
     for (int i = 0; i < 256; ++i) colours[i] = png_color{palette[i].r, palette[i].g, palette[i].b};
-    return Write(path, width, height, PNG_COLOR_TYPE_PALETTE, indices.data(), 1, colours);
+    return Write(file, width, height, PNG_COLOR_TYPE_PALETTE, indices.data(), 1, colours);
 }
 
-bool WriteRgbPng(const std::filesystem::path& path, int width, int height, const std::vector<std::uint8_t>& rgb) {
+bool WriteRgbPng(std::FILE* file, int width, int height, const std::vector<std::uint8_t>& rgb) {
     if (rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) return false;
-    return Write(path, width, height, PNG_COLOR_TYPE_RGB, rgb.data(), 3, nullptr);
+    return Write(file, width, height, PNG_COLOR_TYPE_RGB, rgb.data(), 3, nullptr);
 }
 
 }  // namespace platform::gdi

@@ -64,10 +64,9 @@ std::uint64_t ScreenGeneration() {
     return gdi.GetScreen().Pixels().Changes() + gdi.Palettes().Changes();
 }
 
-bool WriteScreenshotPng(const std::filesystem::path& path) {
+bool WriteScreenshotPng(std::FILE* file) {
     GdiState& gdi = Gdi();
     const Surface& pixels = gdi.GetScreen().Pixels();
-    bool ok = false;
     if (pixels.Format() == PixelFormat::SystemIndex8) {
         std::vector<std::uint8_t> indices;
         indices.reserve(static_cast<std::size_t>(pixels.Width()) * pixels.Height());
@@ -75,11 +74,16 @@ bool WriteScreenshotPng(const std::filesystem::path& path) {
             const std::uint8_t* row = pixels.IndexRow(y);
             indices.insert(indices.end(), row, row + pixels.Width());
         }
-        ok = WriteIndexedPng(path, pixels.Width(), pixels.Height(), indices, gdi.Palettes().SystemPalette());
-    } else {
-        ScreenImage image = ScreenToRgb();
-        ok = WriteRgbPng(path, image.width, image.height, image.rgb);
+        return WriteIndexedPng(file, pixels.Width(), pixels.Height(), indices, gdi.Palettes().SystemPalette());
     }
+    ScreenImage image = ScreenToRgb();
+    return WriteRgbPng(file, image.width, image.height, image.rgb);
+}
+
+bool WriteScreenshotPng(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool ok = file != nullptr && WriteScreenshotPng(file);
+    if (file != nullptr && std::fclose(file) != 0) ok = false;
     if (!ok) Sys().Log().Error("screenshot: could not write " + path.string());
     return ok;
 }

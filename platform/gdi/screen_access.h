@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -30,7 +31,10 @@ int ScreenHeight();
 // Grows whenever what the screen shows may have changed (a pixel written, the system palette
 // recoloured); a backend repaints only when it differs from the value it last presented.
 std::uint64_t ScreenGeneration();
-// An 8-bit indexed PNG carrying the system palette on the palette device, else RGB.
+// An 8-bit indexed PNG carrying the system palette on the palette device, else RGB, into a file
+// the caller opened for writing (and closes).
+bool WriteScreenshotPng(std::FILE* file);
+// The same into the file at `path`, made or emptied.
 bool WriteScreenshotPng(const std::filesystem::path& path);
 // FNV-1a (32-bit) over the red, green, blue bytes of the part of `rect` on the screen, row by row;
 // equal pictures give equal sums whatever the display mode.

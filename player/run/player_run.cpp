@@ -1,10 +1,13 @@
 // player_run.cpp: from options to a finished run.
 #include "player/run/player_run.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ostream>
-#include <sstream>
-#include <system_error>
 
 #include "player/input/key_names.h"
 #include "player/run/headless_stage.h"
@@ -30,13 +33,33 @@ struct Prepared {
     Scenario scenario;
 };
 
-bool ReadText(const fs::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
+// A scenario is a page or two of text; a file far larger is not one.
+constexpr std::uintmax_t MAX_SCENARIO_BYTES = 1 << 20;
+
+// Reads a regular file of at most MAX_SCENARIO_BYTES; anything else (a folder, a FIFO, a device
+// such as /dev/zero) is refused with the reason, never waited on or read without end.
+bool ReadText(const fs::path& path, std::string& text, std::string& why) {
+    int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    bool ok = fstat(file, &info) == 0;
+    if (!ok) why = std::strerror(errno);
+    if (ok && S_ISDIR(info.st_mode)) why = "it is a folder";
+    else if (ok && !S_ISREG(info.st_mode)) why = "it is not a regular file";
+    else if (ok && static_cast<std::uintmax_t>(info.st_size) > MAX_SCENARIO_BYTES)
+        why = "it is larger than " + std::to_string(MAX_SCENARIO_BYTES) + " bytes";
+    ok = ok && why.empty();
+    if (ok) {
+        text.resize(static_cast<std::size_t>(info.st_size));
+        ssize_t got = read(file, text.data(), text.size());
+        ok = got == static_cast<ssize_t>(text.size());
+        if (!ok) why = got < 0 ? std::strerror(errno) : "it changed while it was read";
+    }
+    close(file);
+    return ok;
 }
 
 bool Prepare(const PlayerOptions& options, Prepared& prepared, std::string& error) {
@@ -56,8 +79,8 @@ bool Prepare(const PlayerOptions& options, Prepared& prepared, std::string& erro
     std::string text;
     if (options.scenario) {
         prepared.scenarioName = options.scenario->string();
-        if (!ReadText(*options.scenario, text)) {
-            error = "cannot read the scenario " + prepared.scenarioName;
+        if (std::string why; !ReadText(*options.scenario, text, why)) {
+            error = "cannot read the scenario " + prepared.scenarioName + ": " + why;
             return false;
         }
     } else if (options.window) {
@@ -66,8 +89,8 @@ bool Prepare(const PlayerOptions& options, Prepared& prepared, std::string& erro
     } else {
         fs::path tour = prepared.titleDir / TOUR_FILE_NAME;
         prepared.scenarioName = tour.string();
-        if (!ReadText(tour, text)) {
-            error = "the title has no tour (" + tour.string() + "); give --scenario FILE";
+        if (std::string why; !ReadText(tour, text, why)) {
+            error = "the title's tour " + tour.string() + " cannot be read (" + why + "); give --scenario FILE";
             return false;
         }
     }
@@ -85,7 +108,7 @@ void Summarise(const Prepared& prepared, const PlayerOptions& options, const Run
     out << "  " << outcome.screenshots.size() << " screenshot" << (outcome.screenshots.size() == 1 ? "" : "s")
         << " and the event log in " << options.out.string() << "/\n";
     for (const fs::path& shot : outcome.screenshots) out << "    " << shot.string() << "\n";
-    out << "    " << (options.out / "events.jsonl").string() << "\n";
+    out << "    " << (options.out / EVENT_LOG_NAME).string() << "\n";
 }
 
 }  // namespace
@@ -97,14 +120,13 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err
         err << "korivan-player: " << error << "\n";
         return EXIT_BAD_INPUT;
     }
-    std::error_code ec;
-    fs::create_directories(options.out, ec);
-    if (ec) {
-        err << "korivan-player: cannot make the output folder " << options.out.string() << ": " << ec.message() << "\n";
+    std::unique_ptr<OutputFolder> output = OutputFolder::Open(options.out, error);
+    if (!output) {
+        err << "korivan-player: " << error << "\n";
         return EXIT_RUN_FAILED;
     }
 
-    RunPlaces places{prepared.titleDir, fs::current_path(), options.out, prepared.scenarioName};
+    RunPlaces places{prepared.titleDir, fs::current_path(), output.get(), prepared.scenarioName};
     std::unique_ptr<WindowStage> window;
     HeadlessStage headless;
     RunStage* stage = &headless;

@@ -5,6 +5,6 @@
 
 namespace player {
 
-bool RunStage::WriteScreenshot(const std::filesystem::path& path) { return platform::gdi::WriteScreenshotPng(path); }
+bool RunStage::WriteScreenshot(std::FILE* file) { return platform::gdi::WriteScreenshotPng(file); }
 
 }  // namespace player

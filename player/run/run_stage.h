@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <cstdio>
 
 #include "platform/core/system.h"
 #include "player/run/title_session.h"
@@ -21,9 +21,9 @@ public:
     // Runs the machine's loop while `ms` milliseconds pass on its clock. False when the run must
     // end early (the person closed the window and the title let it go).
     virtual bool Pass(TitleSession& session, std::uint64_t ms) = 0;
-    // Writes what the person sees as a PNG: the machine's screen (in a window, as the window
-    // shows it). False when the file cannot be written.
-    virtual bool WriteScreenshot(const std::filesystem::path& path);
+    // Writes what the person sees as a PNG into `file` (open for writing; the caller closes it):
+    // the machine's screen (in a window, as the window shows it). False when it cannot be written.
+    virtual bool WriteScreenshot(std::FILE* file);
 };
 
 }  // namespace player

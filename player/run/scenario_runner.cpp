@@ -45,8 +45,12 @@ bool ScenarioRunner::Boot() {
     // In a window a person sits at the machine: a box nobody answered beforehand waits for them.
     setup.config.interactiveMessageBoxes = m_stage.Clock() == platform::ClockKind::Real;
     std::string error;
-    if (!MapFolders(m_settings, m_places.titleDir, m_places.workingDir, setup, error) ||
-        !(m_session = TitleSession::Boot(setup, m_stage.Clock(), m_places.outDir / "events.jsonl", error))) {
+    std::FILE* eventLog = nullptr;
+    if (MapFolders(m_settings, m_places.titleDir, m_places.workingDir, setup, error)) {
+        eventLog = m_places.output->Create(EVENT_LOG_NAME, error);
+        if (eventLog == nullptr) error = "cannot write the event log: " + error;
+    }
+    if (eventLog == nullptr || !(m_session = TitleSession::Boot(setup, m_stage.Clock(), eventLog, error))) {
         m_outcome.ok = false;
         m_outcome.message = error;
         return false;
@@ -169,10 +173,13 @@ bool ScenarioRunner::ClickItem(const ScenarioCommand& command, bool right) {
 }
 
 bool ScenarioRunner::Screenshot(const ScenarioCommand& command) {
-    std::filesystem::path path = m_places.outDir / command.texts[0];
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (!m_stage.WriteScreenshot(path)) return Fail(command, "cannot write the screenshot " + path.string());
+    std::filesystem::path path = m_places.output->Path() / command.texts[0];
+    std::string error;
+    std::FILE* file = m_places.output->Create(command.texts[0], error);
+    if (file == nullptr) return Fail(command, "cannot write the screenshot " + path.string() + ": " + error);
+    bool written = m_stage.WriteScreenshot(file);
+    if (std::fclose(file) != 0) written = false;
+    if (!written) return Fail(command, "cannot write the screenshot " + path.string());
     m_outcome.screenshots.push_back(path);
     return true;
 }

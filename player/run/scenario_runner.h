@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "player/cli/player_options.h"
+#include "player/run/output_folder.h"
 #include "player/run/run_stage.h"
 #include "player/run/title_session.h"
 #include "player/scenario/scenario.h"
@@ -21,7 +22,7 @@ namespace player {
 struct RunPlaces {
     std::filesystem::path titleDir;     // the title's folder on this computer
     std::filesystem::path workingDir;   // drive C:
-    std::filesystem::path outDir;       // screenshots and events.jsonl
+    const OutputFolder* output;         // screenshots and the event log go beneath it
     std::string scenarioName;           // for messages
 };
 

@@ -1,8 +1,6 @@
 // title_session.cpp: booting, and starting instances.
 #include "player/run/title_session.h"
 
-#include <system_error>
-
 #include "player/run/library_module.h"
 
 namespace player {
@@ -16,15 +14,10 @@ TitleSession::TitleSession(std::unique_ptr<platform::Machine> machine, std::stri
 TitleSession::~TitleSession() { m_host.reset(); }
 
 std::unique_ptr<TitleSession> TitleSession::Boot(const MachineSetup& setup, platform::ClockKind clock,
-                                                 const std::filesystem::path& eventLog, std::string& error) {
+                                                 std::FILE* eventLog, std::string& error) {
+    (void)error;
     auto machine = std::make_unique<platform::Machine>(setup.config, clock);
-    if (eventLog.empty()) return std::unique_ptr<TitleSession>(new TitleSession(std::move(machine), setup.titleFolder));
-    std::error_code ec;
-    std::filesystem::remove(eventLog, ec);  // each run writes its log anew
-    if (!machine->Get().Log().MirrorToFile(eventLog.string())) {
-        error = "cannot write the event log " + eventLog.string();
-        return nullptr;
-    }
+    if (eventLog != nullptr) machine->Get().Log().MirrorTo(eventLog);
     return std::unique_ptr<TitleSession>(new TitleSession(std::move(machine), setup.titleFolder));
 }
 

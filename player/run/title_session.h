@@ -18,10 +18,10 @@ namespace player {
 
 class TitleSession {
 public:
-    // Boots; nullptr with a message when the event log file cannot be written. An empty path
-    // keeps the log in memory only.
+    // Boots; the event log also goes to `eventLog` (the session's machine closes it), or stays in
+    // memory only when it is nullptr. Nullptr with a message when the machine cannot be had.
     static std::unique_ptr<TitleSession> Boot(const MachineSetup& setup, platform::ClockKind clock,
-                                              const std::filesystem::path& eventLog, std::string& error);
+                                              std::FILE* eventLog, std::string& error);
     ~TitleSession();
     TitleSession(const TitleSession&) = delete;
     TitleSession& operator=(const TitleSession&) = delete;

@@ -110,13 +110,14 @@ constexpr std::int64_t COORD_MIN = -32768;
 constexpr std::int64_t COORD_MAX = 32767;
 constexpr std::int64_t WAIT_MAX = 24LL * 60 * 60 * 1000;  // a day of virtual time is plenty
 
-// Screenshots go into the output folder: a relative name that never climbs out of it.
+// Screenshots go into the output folder: a relative name that never climbs out of it, and is
+// not the event log the run writes there.
 bool IsInsideOutputFolder(const std::string& name) {
     std::filesystem::path path(name);
     if (path.is_absolute() || path.has_root_name() || !path.has_filename()) return false;
     for (const auto& part : path)
         if (part == "..") return false;
-    return true;
+    return path.lexically_normal() != EVENT_LOG_NAME;
 }
 
 bool OneOf(const std::string& word, std::initializer_list<const char*> choices) {
@@ -261,13 +262,15 @@ bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyNam
             case CommandKind::Screenshot:
                 if (!expect(1, "a file name")) return false;
                 if (!IsInsideOutputFolder(words[0]))
-                    return reader.Fail("screenshot names a file inside the output folder, not \"" + words[0] + "\"");
+                    return reader.Fail("screenshot names a file inside the output folder other than the event log, not \"" +
+                                       words[0] + "\"");
                 command.texts = words;
                 break;
             case CommandKind::ScreenshotAt: {
                 if (!expect(2, "milliseconds and a file name")) return false;
                 if (!IsInsideOutputFolder(words[1]))
-                    return reader.Fail("screenshot-at names a file inside the output folder, not \"" + words[1] + "\"");
+                    return reader.Fail("screenshot-at names a file inside the output folder other than the event log, not \"" +
+                                       words[1] + "\"");
                 std::string shot = words[1];
                 words.pop_back();
                 if (!numbers(0, 0, WAIT_MAX)) return false;

@@ -16,6 +16,9 @@
 
 namespace player {
 
+// The run's event log, in the output folder beside the screenshots; no screenshot takes its name.
+constexpr const char* EVENT_LOG_NAME = "events.jsonl";
+
 enum class CommandKind {
     Display,         // text: palette | truecolor | 16
     Fonts,           // text: standard | large

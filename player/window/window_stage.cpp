@@ -135,11 +135,11 @@ void WindowStage::UpdatePointer() {
     m_window->SetPointer(&m_pointer, at.x, at.y);
 }
 
-bool WindowStage::WriteScreenshot(const std::filesystem::path& path) {
+bool WindowStage::WriteScreenshot(std::FILE* file) {
     Show();
     std::vector<std::uint8_t> rgb;
     return m_window->ReadBack(rgb) &&
-           platform::gdi::WriteRgbPng(path, platform::gdi::ScreenWidth(), platform::gdi::ScreenHeight(), rgb);
+           platform::gdi::WriteRgbPng(file, platform::gdi::ScreenWidth(), platform::gdi::ScreenHeight(), rgb);
 }
 
 }  // namespace player

@@ -25,7 +25,7 @@ public:
     platform::ClockKind Clock() const override { return platform::ClockKind::Real; }
     void Booted(TitleSession& session) override;
     bool Pass(TitleSession& session, std::uint64_t ms) override;
-    bool WriteScreenshot(const std::filesystem::path& path) override;
+    bool WriteScreenshot(std::FILE* file) override;
     // Runs until the person has closed the window and the title let it go (or the title ended).
     void RunUntilClosed(TitleSession& session);
 

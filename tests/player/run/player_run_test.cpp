@@ -4,6 +4,7 @@
 #include "player/run/player_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -56,6 +57,68 @@ TEST(PlayerRun, MistakesFoundBeforeRunningExitWithStatus2AndFileLine) {
         EXPECT_EQ(result.status, 2);
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_FALSE(fs::exists(options.out / "events.jsonl")) << "nothing may run";
+    }
+}
+
+// The scenario is read only when it is a regular file of a scenario's size: a folder, a FIFO or a
+// device is refused at once, never waited on or read without end.
+TEST(PlayerRun, AScenarioThatIsNoRegularFileIsRefusedWithStatus2) {
+    testsupport::TempFolder folder;
+    fs::path fifo = folder / "pipe.scn";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        fs::path scenario;
+        const char* message;
+    } cases[] = {
+        {"a folder", folder.MakeFolder("tours"), "it is a folder"},
+        {"a FIFO", fifo, "it is not a regular file"},
+        {"a device", "/dev/zero", "it is not a regular file"},
+        {"a file far too large", folder.Write("huge.scn", std::string((1 << 20) + 1, '#')), "it is larger than 1048576 bytes"},
+        {"a screenshot over the event log", folder.Write("log.scn", "start\nscreenshot events.jsonl\n"),
+         ":2: screenshot names a file inside the output folder other than the event log"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerOptions options;
+        options.scenario = c.scenario;
+        options.out = folder / "out" / c.name;
+        RunResult result = RunWith(options);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
+// What the run writes stays inside its output folder: a link planted there, as a folder on the
+// way or as the file itself, is refused rather than written through, and a FIFO is not waited on.
+TEST(PlayerRun, NothingIsWrittenThroughALinkOutOfTheOutputFolder) {
+    testsupport::TempFolder folder;
+    fs::path outside = folder.MakeFolder("outside");
+    fs::path kept = folder.Write("outside/kept.png", "not to be overwritten");
+    const struct {
+        const char* name;
+        const char* plant;   // what is put in the output folder
+        const char* shot;    // the screenshot's name
+    } cases[] = {
+        {"a link to a folder outside", "link", "link/x.png"},
+        {"a link to a file outside", "shot.png", "shot.png"},
+        {"the event log a link", "events.jsonl", "shot.png"},
+        {"a FIFO in place of the picture", "fifo", "fifo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path out = folder.MakeFolder(std::string("out-") + c.name);
+        std::string plant = c.plant;
+        if (plant == "link") fs::create_directory_symlink(outside, out / plant);
+        else if (plant == "fifo") ASSERT_EQ(mkfifo((out / plant).c_str(), 0600), 0);
+        else fs::create_symlink(kept, out / plant);
+        PlayerOptions options;
+        options.scenario = folder.Write(std::string(c.name) + ".scn", std::string("start\nscreenshot ") + c.shot + "\n");
+        options.out = out;
+        RunResult result = RunWith(options);
+        EXPECT_EQ(result.status, 1) << result.err;
+        EXPECT_EQ(ReadFile(kept), "not to be overwritten");
+        EXPECT_FALSE(fs::exists(outside / "x.png"));
     }
 }
 
