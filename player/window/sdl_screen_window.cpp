@@ -34,6 +34,18 @@ std::string BaseKeyName(SDL_Keycode key) {
 
 bool IsAlt(SDL_Keycode key) { return key == SDLK_LALT || key == SDLK_RALT; }
 
+// Why no display took the window: none is named, or the one named could not be reached.
+std::string NoDisplayReason() {
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    bool namedX11 = x11 != nullptr && x11[0] != '\0';
+    bool namedWayland = wayland != nullptr && wayland[0] != '\0';
+    if (!namedX11 && !namedWayland) return "no display to show it on (DISPLAY or WAYLAND_DISPLAY is not set)";
+    std::string named = namedX11 ? std::string("DISPLAY=") + x11 : std::string();
+    if (namedWayland) named += (named.empty() ? "" : ", ") + std::string("WAYLAND_DISPLAY=") + wayland;
+    return "the display could not be reached (" + named + ")";
+}
+
 }  // namespace
 
 std::string KeyNameFor(SDL_Keycode key, Uint16 modifiers) {
@@ -61,7 +73,7 @@ std::unique_ptr<SdlScreenWindow> SdlScreenWindow::Open(const std::string& captio
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        error = "no display to show it on (DISPLAY or WAYLAND_DISPLAY is not set)";
+        error = NoDisplayReason();
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -95,7 +107,8 @@ SdlScreenWindow::~SdlScreenWindow() {
     SDL_DestroyTexture(m_texture);
     SDL_DestroyRenderer(m_renderer);
     SDL_DestroyWindow(m_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // SDL's video stays up to the process's end: quitting it unloads the X11 libraries it opened,
+    // whose process-long memory a leak checker then reports with no library to name.
 }
 
 void SdlScreenWindow::Present(const std::vector<std::uint32_t>& pixels) {

@@ -3,6 +3,9 @@
 // drawn in the window and answered by a click on the display (xdotool) leaves the page whole.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -42,6 +45,12 @@ std::string ExitQuestion(const std::string& answer) {
     return text;
 }
 
+// D-Bus under SDL keeps memory until the process is gone: suppressed by library, so the leak
+// check still covers the player's own.
+std::string LeakSuppressions() {
+    return "LSAN_OPTIONS=suppressions=" + std::string(KORIVAN_TEST_DATA) + "/../support/lsan_suppressions.txt ";
+}
+
 int RunPlayer(const std::string& arguments) {
     std::string command = std::string(KORIVAN_PLAYER) + " " + arguments + " > /dev/null";
     return std::system(command.c_str());
@@ -54,10 +63,7 @@ TEST(WindowMode, TheWindowShowsWhatTheHeadlessRunShows) {
     std::string common = "--scenario " + scenario.string() + " --out ";
 
     ASSERT_EQ(RunPlayer(common + (folder / "headless").string()), 0);
-    // The X11 and D-Bus libraries under SDL keep some memory until the process is gone, which a
-    // leak checker would count against the player; the headless runs check the player's own.
-    std::string windowed = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy "
-                           "ASAN_OPTIONS=detect_leaks=0 " +
+    std::string windowed = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy " + LeakSuppressions() +
                            std::string(KORIVAN_PLAYER) + " --window --scale 1 " + common +
                            (folder / "window").string() + " > /dev/null";
     ASSERT_EQ(std::system(windowed.c_str()), 0);
@@ -84,7 +90,7 @@ TEST(WindowMode, APageCoveredByADrawnMessageBoxComesBackWholeWhenItIsAnswered) {
     fs::path out = folder / "window";
     fs::path script = folder.Write(
         "answer-by-click.sh",
-        "env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + std::string(KORIVAN_PLAYER) +
+        "env SDL_AUDIODRIVER=dummy " + LeakSuppressions() + std::string(KORIVAN_PLAYER) +
             " --window --scale 1 --scenario " + windowScenario.string() + " --out " + out.string() +
             " > /dev/null &\n"
             "player=$!\n"
@@ -110,6 +116,22 @@ TEST(WindowMode, APageCoveredByADrawnMessageBoxComesBackWholeWhenItIsAnswered) {
     ASSERT_TRUE(testsupport::ReadPngAsRgb(folder / "headless" / "shot.png", headless));
     ASSERT_TRUE(testsupport::ReadPngAsRgb(out / "shot.png", window));
     EXPECT_TRUE(window.rgb == headless.rgb) << "the page after the box differs from the headless one";
+}
+
+// A display that is named but not there is said to be so, naming it (not "not set").
+TEST(WindowMode, ADisplayThatCannotBeReachedIsNamed) {
+    std::string command = "env -u WAYLAND_DISPLAY DISPLAY=:93 " + LeakSuppressions() + std::string(KORIVAN_PLAYER) +
+                          " --window 2>&1";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(output.find("korivan-player: cannot open a window: the display could not be reached (DISPLAY=:93)"),
+              std::string::npos)
+        << output;
 }
 
 }  // namespace
