@@ -124,12 +124,13 @@ void EventLog::Write(const Event& event) {
                        event.Fields();
     if (!m_scopes.empty()) line += ",\"in\":" + std::to_string(m_scopes.back());
     line += "}";
-    if (m_file != nullptr) {
-        std::fputs(line.c_str(), m_file);
-        std::fputc('\n', m_file);
-        std::fflush(m_file);
+    if (m_file == nullptr) {
+        m_lines.push_back(std::move(line));
+        return;
     }
-    m_lines.push_back(std::move(line));
+    std::fputs(line.c_str(), m_file);
+    std::fputc('\n', m_file);
+    std::fflush(m_file);
 }
 
 std::uint64_t EventLog::Enter() {
@@ -145,9 +146,15 @@ void EventLog::Error(std::string_view text) { Write(Event("error").Str("text", t
 
 void EventLog::Note(std::string_view text) { Write(Event("note").Str("text", text)); }
 
-void EventLog::MirrorTo(std::FILE* file) {
+void EventLog::WriteTo(std::FILE* file) {
     if (m_file != nullptr) std::fclose(m_file);
     m_file = file;
+    for (const std::string& line : m_lines) {
+        std::fputs(line.c_str(), m_file);
+        std::fputc('\n', m_file);
+    }
+    std::fflush(m_file);
+    m_lines = {};
 }
 
 }  // namespace platform

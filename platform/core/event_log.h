@@ -1,6 +1,7 @@
 // event_log.h: the event log, one JSON object a line, each opening with "t" (milliseconds on the
 // platform clock) and "ev". Every effect a user or a title could notice is written here; tests
-// read the lines back, the player writes them to a file.
+// read the lines back from memory, the player has them written to a file as they come (and then
+// none is kept, so that hours of play run in flat memory).
 // Causes: a cause (a macro) opens a scope with Enter and closes it with Leave; every line written
 // while scopes are open ends with "in", the id of the innermost one, so a reader can rebuild
 // what caused what even though a macro's own line comes when it returns, after its effects.
@@ -61,11 +62,12 @@ public:
     std::uint64_t Enter();
     void Leave();
 
-    // Every line written so far (kept in memory for tests and for the player's summary).
+    // Every line written so far, while the log is kept in memory (until it goes to a file).
     const std::vector<std::string>& Lines() const { return m_lines; }
-    // Also append each line to `file` from now on (the log closes it; the caller made it, so it
-    // decides where and how: the player beneath its output folder, without following links).
-    void MirrorTo(std::FILE* file);
+    // Writes each line to `file` from now on, as it comes, and keeps none in memory any more (the
+    // log closes the file; the caller made it, so it decides where and how: the player beneath
+    // its output folder, without following links).
+    void WriteTo(std::FILE* file);
 
 private:
     const Clock& m_clock;

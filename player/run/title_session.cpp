@@ -17,7 +17,7 @@ std::unique_ptr<TitleSession> TitleSession::Boot(const MachineSetup& setup, plat
                                                  std::FILE* eventLog, std::string& error) {
     (void)error;
     auto machine = std::make_unique<platform::Machine>(setup.config, clock);
-    if (eventLog != nullptr) machine->Get().Log().MirrorTo(eventLog);
+    if (eventLog != nullptr) machine->Get().Log().WriteTo(eventLog);
     return std::unique_ptr<TitleSession>(new TitleSession(std::move(machine), setup.titleFolder));
 }
 

@@ -2,6 +2,11 @@
 #include "platform/core/event_log.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/core/clock.h"
 #include "platform/core/system.h"
@@ -43,6 +48,28 @@ TEST(EventLog, NullStringIsJsonNull) {
     EventLog log(clock);
     log.Write(Event("macro").Str("result", static_cast<const char*>(nullptr)));
     EXPECT_EQ(log.Lines()[0], R"({"t":0,"ev":"macro","result":null})");
+}
+
+// A log written to a file keeps nothing in memory: what came before goes to the file first, then
+// each line as it comes, so a long run's memory stays flat.
+TEST(EventLog, ALogWrittenToAFileKeepsNoLines) {
+    VirtualClock clock;
+    EventLog log(clock);
+    log.Note("before");
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::FILE* reader = fdopen(dup(fileno(file)), "r");
+    log.WriteTo(file);
+    for (int i = 0; i < 1000; ++i) log.Note("after");
+    EXPECT_TRUE(log.Lines().empty());
+    std::rewind(reader);
+    std::vector<std::string> lines;
+    char buffer[128];
+    while (std::fgets(buffer, sizeof buffer, reader) != nullptr) lines.emplace_back(buffer);
+    std::fclose(reader);
+    ASSERT_EQ(lines.size(), 1001u);
+    EXPECT_EQ(lines.front(), "{\"t\":0,\"ev\":\"note\",\"text\":\"before\"}\n");
+    EXPECT_EQ(lines.back(), "{\"t\":0,\"ev\":\"note\",\"text\":\"after\"}\n");
 }
 
 TEST(Machine, BootsOneMachineAtATimeWithFreshState) {
