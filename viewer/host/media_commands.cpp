@@ -3,17 +3,12 @@
 
 #include <cctype>
 
+#include "platform/base/upper_case.h"
 #include "platform/core/system.h"
 
 namespace viewer {
 
 namespace {
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -41,8 +36,8 @@ MediaCommands::~MediaCommands() {
 }
 
 MCIERROR MediaCommands::Run(std::string_view media, std::string_view command) {
-    std::string key = Upper(Trim(media));
-    std::string verb = Upper(Trim(command));
+    std::string key = platform::base::ToUpperAscii(Trim(media));
+    std::string verb = platform::base::ToUpperAscii(Trim(command));
     MCIERROR result = MCIERR_UNRECOGNIZED_COMMAND;
     if (verb == "PLAY") {
         result = Play(key, Trim(media));
@@ -61,7 +56,7 @@ MCIERROR MediaCommands::Play(const std::string& key, std::string_view media) {
     if (it == m_open.end()) {
         if (key.empty()) return MCIERR_FILENAME_REQUIRED;
         std::string element = m_locate(media);
-        const char* type = DeviceTypeOf(Upper(element));
+        const char* type = DeviceTypeOf(platform::base::ToUpperAscii(element));
         std::string alias = m_aliasPrefix + std::to_string(++m_opened);
         MCI_OPEN_PARMS open{};
         open.lpstrElementName = element.c_str();
