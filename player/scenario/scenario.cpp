@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/base/trim.h"
+
 namespace player {
 
 namespace {
@@ -41,13 +43,12 @@ constexpr NamedCommand kCommands[] = {
     {"quit", CommandKind::Quit},
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+// A scenario's blanks: spaces, tabs, and the carriage return of a line written on DOS.
+constexpr std::string_view BLANKS = " \t\r";
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
+bool IsBlank(char c) { return BLANKS.find(c) != std::string_view::npos; }
+
+std::string_view Trim(std::string_view s) { return platform::base::Trim(s, BLANKS); }
 
 // Splits off the first word; `rest` keeps what follows, trimmed.
 std::string_view TakeWord(std::string_view& rest) {

@@ -1,20 +1,13 @@
 // media_commands.cpp: the three commands, each a short sequence of command messages.
 #include "viewer/host/media_commands.h"
 
-#include <cctype>
-
+#include "platform/base/trim.h"
 #include "platform/base/upper_case.h"
 #include "platform/core/system.h"
 
 namespace viewer {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
 
 // The MCI device type of a media file by its extension; nullptr lets MCI refuse the name.
 const char* DeviceTypeOf(std::string_view upperName) {
@@ -36,11 +29,11 @@ MediaCommands::~MediaCommands() {
 }
 
 MCIERROR MediaCommands::Run(std::string_view media, std::string_view command) {
-    std::string key = platform::base::ToUpperAscii(Trim(media));
-    std::string verb = platform::base::ToUpperAscii(Trim(command));
+    std::string key = platform::base::ToUpperAscii(platform::base::Trim(media));
+    std::string verb = platform::base::ToUpperAscii(platform::base::Trim(command));
     MCIERROR result = MCIERR_UNRECOGNIZED_COMMAND;
     if (verb == "PLAY") {
-        result = Play(key, Trim(media));
+        result = Play(key, platform::base::Trim(media));
     } else if (verb == "STOP") {
         result = Stop(key);
     } else if (verb == "CLOSE") {

@@ -9,17 +9,14 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/base/trim.h"
 #include "viewer/macro/macro_parser.h"
 
 namespace viewer {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
+using platform::base::Trim;
 
 bool IsName(std::string_view s) {
     if (s.empty()) return false;
