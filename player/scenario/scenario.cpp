@@ -62,7 +62,7 @@ std::string_view TakeWord(std::string_view& rest) {
 
 class LineReader {
 public:
-    LineReader(const ScenarioError& where, ScenarioError& error) : m_where(where), m_error(error) {}
+    LineReader(const viewer::TextFileError& where, viewer::TextFileError& error) : m_where(where), m_error(error) {}
 
     bool Fail(std::string message) {
         m_error = m_where;
@@ -103,8 +103,8 @@ public:
     }
 
 private:
-    const ScenarioError& m_where;
-    ScenarioError& m_error;
+    const viewer::TextFileError& m_where;
+    viewer::TextFileError& m_error;
 };
 
 constexpr std::int64_t COORD_MIN = -32768;
@@ -140,11 +140,11 @@ bool NeedsStart(CommandKind kind) {
 }  // namespace
 
 bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyName)(std::string_view), Scenario& out,
-                   ScenarioError& error) {
+                   viewer::TextFileError& error) {
     Scenario parsed;
     bool started = false;
     bool running = false;  // a command that needs the machine has come: settings are too late
-    ScenarioError where{std::string(file), 0, {}};
+    viewer::TextFileError where{std::string(file), 0, {}};
     while (!text.empty()) {
         ++where.line;
         std::size_t newline = text.find('\n');
