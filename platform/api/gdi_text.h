@@ -90,8 +90,5 @@ BOOL GetTextExtentPoint(HDC hdc, LPCSTR text, int count, SIZE* size);
 
 // Answer the previous value; CLR_INVALID (colours) or 0 (mode) for an unknown DC.
 COLORREF SetTextColor(HDC hdc, COLORREF colour);
-COLORREF GetTextColor(HDC hdc);
 COLORREF SetBkColor(HDC hdc, COLORREF colour);
-COLORREF GetBkColor(HDC hdc);
 int SetBkMode(HDC hdc, int mode);
-int GetBkMode(HDC hdc);

@@ -1,7 +1,7 @@
 // kernel_strings.h: the string calls of the 16-bit API, on zero-terminated ANSI (Windows-1252) text.
 // Like their Windows originals, lstrcpy, lstrcat and wsprintf trust the caller's buffer size;
 // wsprintf writes at most 1024 bytes, its terminating zero included.
-// Elsewhere: upper-casing rules (platform/kernel/strings.h), formatting (platform/kernel/wsprintf.cpp).
+// Elsewhere: upper-casing rules (platform/base/upper_case.h), formatting (platform/kernel/wsprintf.cpp).
 #pragma once
 
 #include "platform/api/win_types.h"

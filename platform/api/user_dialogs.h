@@ -73,7 +73,6 @@ struct DRAWITEMSTRUCT {
 // global classes and the system ones. 0 when the template is missing or damaged, a control cannot
 // be made, or the dialog was destroyed during its initialisation.
 HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param);
-HWND CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc);
 // The dialog manager's default handling, for dialogs of a class of their own.
 LRESULT DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -99,9 +99,5 @@ void MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);
 // Grows a client rectangle to the window rectangle that the style gives it.
 void AdjustWindowRect(RECT* rect, DWORD style, BOOL menu);
 void AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle);
-// The topmost visible, enabled window under the screen point, descending into children;
-// windows that answer WM_NCHITTEST with HTTRANSPARENT are looked through.
-HWND WindowFromPoint(POINT point);
-HWND ChildWindowFromPoint(HWND parent, POINT point);
 
 int GetSystemMetrics(int index);

@@ -141,6 +141,3 @@ BOOL TranslateMessage(const MSG* msg);
 // Hands the message to its window's procedure (WM_TIMER with a timer procedure in lParam goes to
 // that procedure) and answers the result.
 LRESULT DispatchMessage(const MSG* msg);
-// The time and cursor position of the message most recently taken from the queue.
-DWORD GetMessageTime();
-DWORD GetMessagePos();

@@ -48,7 +48,6 @@ struct PAINTSTRUCT {
 // Adds the rectangle (client coordinates; nullptr: the whole client area) to the window's
 // invalid area; with erase, WM_ERASEBKGND comes before the next WM_PAINT. hwnd 0: every window.
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
-void ValidateRect(HWND hwnd, const RECT* rect);
 // The bounding rectangle of the invalid area (client coordinates); FALSE when it is empty.
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
 // Sends WM_PAINT now to the window, and then to its descendants, where they are invalid.

@@ -17,4 +17,3 @@ BOOL KillTimer(HWND hwnd, UINT id);
 
 // Milliseconds since the machine booted, on the platform clock.
 DWORD GetTickCount();
-DWORD GetCurrentTime();

@@ -140,4 +140,3 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL EnableWindow(HWND hwnd, BOOL enable);
 void SetWindowText(HWND hwnd, LPCSTR text);
 int GetWindowText(HWND hwnd, LPSTR buffer, int size);
-int GetWindowTextLength(HWND hwnd);

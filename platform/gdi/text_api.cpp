@@ -126,11 +126,6 @@ COLORREF SetTextColor(HDC hdc, COLORREF colour) {
     return previous;
 }
 
-COLORREF GetTextColor(HDC hdc) {
-    DeviceContext* dc = Gdi().FindDCFor(hdc, "GetTextColor");
-    return dc ? dc->textColour : CLR_INVALID;
-}
-
 COLORREF SetBkColor(HDC hdc, COLORREF colour) {
     DeviceContext* dc = Gdi().FindDCFor(hdc, "SetBkColor");
     if (dc == nullptr) return CLR_INVALID;
@@ -139,20 +134,10 @@ COLORREF SetBkColor(HDC hdc, COLORREF colour) {
     return previous;
 }
 
-COLORREF GetBkColor(HDC hdc) {
-    DeviceContext* dc = Gdi().FindDCFor(hdc, "GetBkColor");
-    return dc ? dc->bkColour : CLR_INVALID;
-}
-
 int SetBkMode(HDC hdc, int mode) {
     DeviceContext* dc = Gdi().FindDCFor(hdc, "SetBkMode");
     if (dc == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
     int previous = dc->bkMode;
     dc->bkMode = mode;
     return previous;
-}
-
-int GetBkMode(HDC hdc) {
-    DeviceContext* dc = Gdi().FindDCFor(hdc, "GetBkMode");
-    return dc ? dc->bkMode : 0;
 }

@@ -1,17 +1,18 @@
 // atom_table.cpp: adding, finding, deleting and naming global atoms, and the flat calls.
 // A name is an integer atom when it is MAKEINTATOM(n) or "#" and decimal digits, for n in
 // 1..0xBFFF (other values are refused); integer atoms are never stored, counted or deleted.
-// Any other name is a string atom, matched without regard to case by the ANSI rules of
-// strings.h. Refused, answering 0 and logged: a null or empty name, one longer than 255.
+// Any other name is a string atom, matched without regard to case by the ANSI rule
+// (platform/base/upper_case.h). Refused, answering 0 and logged: a null or empty name, one longer
+// than 255.
 #include "platform/kernel/atom_table.h"
 
 #include <string_view>
 
 #include "platform/api/kernel_atoms.h"
 #include "platform/base/bounded_copy.h"
+#include "platform/base/upper_case.h"
 #include "platform/core/system.h"
 #include "platform/kernel/kernel_state.h"
-#include "platform/kernel/strings.h"
 
 namespace platform::kernel {
 
@@ -75,7 +76,7 @@ AtomTable::AtomTable() : m_atoms(FIRST_STRING_ATOM, LAST_STRING_ATOM) {}
 ATOM AtomTable::Add(LPCSTR name) {
     ParsedName parsed = ParseName("GlobalAddAtom", name);
     if (parsed.kind != NameKind::String) return parsed.integer;
-    std::string key = ToUpperAnsi(parsed.text);
+    std::string key = base::ToUpperAnsi(parsed.text);
     auto found = m_byUpperName.find(key);
     if (found != m_byUpperName.end()) {
         ++m_atoms.Find(found->second)->references;
@@ -96,7 +97,7 @@ ATOM AtomTable::Add(LPCSTR name) {
 ATOM AtomTable::Find(LPCSTR name) const {
     ParsedName parsed = ParseName("GlobalFindAtom", name);
     if (parsed.kind != NameKind::String) return parsed.integer;
-    auto found = m_byUpperName.find(ToUpperAnsi(parsed.text));
+    auto found = m_byUpperName.find(base::ToUpperAnsi(parsed.text));
     return found == m_byUpperName.end() ? 0 : found->second;
 }
 
@@ -108,7 +109,7 @@ ATOM AtomTable::Delete(ATOM atom) {
         return atom;
     }
     if (--entry->references == 0) {
-        m_byUpperName.erase(ToUpperAnsi(entry->name));
+        m_byUpperName.erase(base::ToUpperAnsi(entry->name));
         m_atoms.Remove(atom);
     }
     return 0;
@@ -144,7 +145,7 @@ bool AtomTable::CheckInvariants() const {
     m_atoms.ForEach([&](std::uint16_t atom, const Entry& entry) {
         if (atom < FIRST_STRING_ATOM || entry.references == 0) ok = false;
         if (entry.name.empty() || entry.name.size() > MAX_NAME_LENGTH) ok = false;
-        auto found = m_byUpperName.find(ToUpperAnsi(entry.name));
+        auto found = m_byUpperName.find(base::ToUpperAnsi(entry.name));
         if (found == m_byUpperName.end() || found->second != atom) ok = false;
     });
     return ok;

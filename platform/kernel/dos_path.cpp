@@ -4,6 +4,8 @@
 // not enforced, so that host files with longer names stay reachable.
 #include "platform/kernel/dos_path.h"
 
+#include "platform/base/upper_case.h"
+
 namespace platform::kernel {
 
 namespace {
@@ -30,14 +32,6 @@ ParsedName Fail(NameProblem problem, DosError error) {
 
 }  // namespace
 
-char DosUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string DosUpper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = DosUpper(c);
-    return out;
-}
-
 std::string FormatDosPath(const DosPath& path) {
     std::string out;
     out.push_back(path.drive);
@@ -63,7 +57,7 @@ ParsedName ParseDosName(std::string_view name, const DosPath* base) {
     std::string_view rest = name;
     char drive = 0;
     if (rest.size() >= 2 && rest[1] == ':') {
-        drive = DosUpper(rest[0]);
+        drive = base::ToUpperAscii(rest[0]);
         if (drive < 'A' || drive > 'Z') return Fail(NameProblem::BadCharacter, DosError::PathNotFound);
         rest.remove_prefix(2);
     }
@@ -100,7 +94,7 @@ ParsedName ParseDosName(std::string_view name, const DosPath* base) {
         for (char c : part) {
             if (IsRefusedCharacter(c)) return Fail(NameProblem::BadCharacter, partError);
         }
-        out.path.parts.push_back(DosUpper(part));
+        out.path.parts.push_back(base::ToUpperAscii(part));
     }
 
     if (FormatDosPath(out.path).size() > DOS_MAX_PATH) return Fail(NameProblem::TooLong, DosError::PathNotFound);

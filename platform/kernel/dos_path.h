@@ -62,10 +62,6 @@ ParsedName ParseDosName(std::string_view name, const DosPath* base);
 // True for a name without drive or folder ("SHOW.LST"), the kind OpenFile searches for.
 bool IsBareName(std::string_view name);
 
-// Upper case for the ASCII letters only; other bytes are kept as they are.
-char DosUpper(char c);
-std::string DosUpper(std::string_view text);
-
 // A plain description of a problem for the event log.
 std::string_view DescribeNameProblem(NameProblem problem);
 

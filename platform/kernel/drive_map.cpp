@@ -12,19 +12,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/base/upper_case.h"
+
 namespace platform::kernel {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool EqualsIgnoringCase(std::string_view hostName, std::string_view dosName) {
-    if (hostName.size() != dosName.size()) return false;
-    for (std::size_t i = 0; i < hostName.size(); ++i) {
-        if (DosUpper(hostName[i]) != dosName[i]) return false;
-    }
-    return true;
-}
 
 // Both paths canonical: inside when root is a whole-component prefix of real.
 bool IsInside(const fs::path& real, const fs::path& root) {
@@ -74,7 +68,7 @@ std::optional<ListedName> FindPart(const fs::path& folder, const std::string& pa
     }
     const ListedName* best = nullptr;
     for (const ListedName& entry : *names) {
-        if (!EqualsIgnoringCase(entry.name, part)) continue;
+        if (!base::EqualsIgnoringAsciiCase(entry.name, part)) continue;
         if (entry.name == part) return entry;
         if (best == nullptr || entry.name < best->name) best = &entry;
     }
@@ -99,7 +93,7 @@ std::string DriveName(char drive) { return std::string(1, drive) + ":"; }
 
 DriveMap::DriveMap(const std::map<char, fs::path>& drives) {
     for (const auto& [letter, folder] : drives) {
-        char drive = DosUpper(letter);
+        char drive = base::ToUpperAscii(letter);
         if (drive >= 'A' && drive <= 'Z') m_roots[drive] = folder;
     }
 }

@@ -3,7 +3,6 @@
 // An image is checked whole before anything is recorded, so a malformed one leaves no trace.
 #include "platform/kernel/module_table.h"
 
-#include <cctype>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include "platform/api/kernel_modules.h"
 #include "platform/base/bounded_copy.h"
 #include "platform/base/handle_ranges.h"
+#include "platform/base/upper_case.h"
 #include "platform/core/system.h"
 #include "platform/kernel/kernel_state.h"
 #include "platform/kernel/resources.h"
@@ -23,22 +23,6 @@ namespace {
 // Module and resource names come from our own images, but a limit keeps a damaged or
 // unterminated one from being read without end.
 constexpr std::size_t MAX_NAME_LENGTH = 255;
-
-std::string UpperCase(std::string_view text) {
-    std::string upper(text);
-    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return upper;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // "C:\\WINDOWS\\KORIVAN.DLL" -> "KORIVAN".
 std::string_view BaseName(std::string_view name) {
@@ -64,7 +48,7 @@ bool ReadImageId(const ResourceId& id, WORD& number, std::string& name) {
         return number != 0;
     }
     if (!ReadImageName(id.name, name)) return false;
-    name = UpperCase(name);
+    name = base::ToUpperAnsi(name);
     return true;
 }
 
@@ -142,10 +126,13 @@ ModuleTable::Release ModuleTable::Drop(HMODULE module) {
 const Module* ModuleTable::Find(HMODULE module) const { return m_modules.Find(module); }
 
 HMODULE ModuleTable::FindByName(std::string_view name) const {
-    std::string_view base = BaseName(name);
+    std::string_view bare = BaseName(name);
     HMODULE found = 0;
     m_modules.ForEach([&](std::uint16_t handle, const Module& module) {
-        if (found == 0 && (EqualNoCase(module.name, name) || EqualNoCase(module.name, base))) found = handle;
+        if (found == 0 && (base::EqualsIgnoringAnsiCase(module.name, name) ||
+                           base::EqualsIgnoringAnsiCase(module.name, bare))) {
+            found = handle;
+        }
     });
     return found;
 }

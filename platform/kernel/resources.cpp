@@ -5,7 +5,6 @@
 #include "platform/kernel/resources.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <string_view>
 
@@ -13,6 +12,7 @@
 #include "platform/base/bounded_copy.h"
 #include "platform/base/byte_cursor.h"
 #include "platform/base/handle_ranges.h"
+#include "platform/base/upper_case.h"
 #include "platform/core/system.h"
 #include "platform/kernel/kernel_state.h"
 #include "platform/kernel/module_table.h"
@@ -62,8 +62,7 @@ bool ReadResourceKey(LPCSTR given, ResourceKey& out) {
         out.number = static_cast<WORD>(value);
         return out.number != 0;
     }
-    out.text.reserve(text.size());
-    for (char ch : text) out.text.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(ch))));
+    out.text = base::ToUpperAnsi(text);
     return true;
 }
 

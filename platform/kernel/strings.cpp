@@ -1,43 +1,20 @@
-// strings.cpp: the string calls (lstrcpy, lstrcat, lstrlen, lstrcmp, lstrcmpi, AnsiUpper) and the
-// ANSI case rules behind them. Comparisons order by byte value (the library only asks for
-// equality), after upper-casing for lstrcmpi. A null string is refused and logged, never read;
-// lstrlen of null is 0, as documented.
+// strings.cpp: the string calls (lstrcpy, lstrcat, lstrlen, lstrcmp, lstrcmpi, AnsiUpper). Case
+// follows the ANSI rule (platform/base/upper_case.h). Comparisons order by byte value (the library
+// only asks for equality), after upper-casing for lstrcmpi. A null string is refused and logged,
+// never read; lstrlen of null is 0, as documented.
 // Elsewhere: wsprintf (wsprintf.cpp).
-#include "platform/kernel/strings.h"
+#include "platform/api/kernel_strings.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "platform/api/kernel_strings.h"
+#include "platform/base/upper_case.h"
 #include "platform/core/system.h"
-
-namespace platform::kernel {
-
-char ToUpperAnsi(char c) {
-    auto b = static_cast<unsigned char>(c);
-    if (b >= 'a' && b <= 'z') return static_cast<char>(b - 0x20);
-    if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 0x20);
-    switch (b) {
-        case 0x9A: return static_cast<char>(0x8A);  // s caron
-        case 0x9C: return static_cast<char>(0x8C);  // oe ligature
-        case 0x9E: return static_cast<char>(0x8E);  // z caron
-        case 0xFF: return static_cast<char>(0x9F);  // y diaeresis
-        default: return c;
-    }
-}
-
-std::string ToUpperAnsi(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) c = ToUpperAnsi(c);
-    return upper;
-}
-
-}  // namespace platform::kernel
 
 namespace {
 
 using platform::Sys;
-using platform::kernel::ToUpperAnsi;
+using platform::base::ToUpperAnsi;
 
 // Byte order on unsigned bytes, optionally after upper-casing both sides.
 int Compare(LPCSTR a, LPCSTR b, bool ignoreCase) {

@@ -1,20 +1,11 @@
 // mci_device.cpp: device-type names and the names a device answers to.
 #include "platform/mmsystem/mci_device.h"
 
-#include <cctype>
+#include "platform/base/upper_case.h"
 
 namespace platform::mmsystem {
 
 namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 struct TypeName {
     const char* name;
@@ -40,7 +31,7 @@ constexpr Extension EXTENSIONS[] = {
 
 bool MciTypeFromName(std::string_view name, MciType& type) {
     for (const TypeName& entry : TYPE_NAMES) {
-        if (EqualsNoCase(name, entry.name)) {
+        if (base::EqualsIgnoringAsciiCase(name, entry.name)) {
             type = entry.type;
             return true;
         }
@@ -54,7 +45,7 @@ bool MciTypeFromElement(std::string_view element, MciType& type) {
     if (dot == std::string_view::npos || (slash != std::string_view::npos && slash > dot)) return false;
     std::string_view extension = element.substr(dot + 1);
     for (const Extension& entry : EXTENSIONS) {
-        if (EqualsNoCase(extension, entry.extension)) {
+        if (base::EqualsIgnoringAsciiCase(extension, entry.extension)) {
             type = entry.type;
             return true;
         }
@@ -97,7 +88,5 @@ bool SupportsTimeFormat(MciType type, DWORD format) {
     if (format == MCI_FORMAT_MILLISECONDS) return true;
     return type == MciType::AviVideo && format == MCI_FORMAT_FRAMES;
 }
-
-bool NamesEqual(std::string_view a, std::string_view b) { return EqualsNoCase(a, b); }
 
 }  // namespace platform::mmsystem

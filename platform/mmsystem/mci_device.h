@@ -80,9 +80,6 @@ DWORD MsToMedia(const MciDevice& device, std::uint64_t ms);
 DWORD MediaLength(const MciDevice& device);
 // Whether the device type counts in this time format.
 bool SupportsTimeFormat(MciType type, DWORD format);
-
-// Device names compare without regard to case, as DOS names and MCI keywords do.
-bool NamesEqual(std::string_view a, std::string_view b);
 // The name the device answers to: its alias, else its element, else its type name.
 std::string DeviceName(const MciDevice& device);
 

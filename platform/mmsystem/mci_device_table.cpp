@@ -3,6 +3,7 @@
 
 #include <cassert>
 
+#include "platform/base/upper_case.h"
 #include "platform/core/system.h"
 #include "platform/mmsystem/mmsystem_state.h"
 
@@ -37,9 +38,11 @@ MciDevice* MciDeviceTable::Find(MCIDEVICEID id) const {
     return it == m_devices.end() ? nullptr : it->second.get();
 }
 
+// Device names (aliases, file names, type keywords) compare without regard to ASCII case, as DOS
+// names and MCI keywords do.
 MciDevice* MciDeviceTable::FindByName(std::string_view name) const {
     for (const auto& [id, device] : m_devices) {
-        if (NamesEqual(DeviceName(*device), name)) return device.get();
+        if (base::EqualsIgnoringAsciiCase(DeviceName(*device), name)) return device.get();
     }
     return nullptr;
 }
@@ -57,7 +60,7 @@ void MciDeviceTable::CheckInvariants() const {
         assert(id != 0 && id != MCI_ALL_DEVICE_ID && device->id == id);
         assert(device->span.IsPlaying() == (device->endAlarm != 0));
         for (const auto& [otherId, other] : m_devices) {
-            assert(otherId == id || !NamesEqual(DeviceName(*device), DeviceName(*other)));
+            assert(otherId == id || !base::EqualsIgnoringAsciiCase(DeviceName(*device), DeviceName(*other)));
             (void)otherId;
             (void)other;
         }

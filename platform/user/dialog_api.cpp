@@ -69,10 +69,6 @@ HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGP
     return user::CreateDialogFromTemplate(instance, dialogTemplate, TemplateRefOf(templateName), owner, proc, param);
 }
 
-HWND CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc) {
-    return CreateDialogParam(instance, templateName, owner, proc, 0);
-}
-
 LRESULT DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     DialogRecord* record = User().Dialogs().FindOrAdopt(hwnd);
     if (record != nullptr && record->proc != nullptr) {

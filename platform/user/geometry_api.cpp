@@ -1,7 +1,5 @@
 // geometry_api.cpp: the flat geometry calls: positions, showing, rectangles, coordinate
-// conversion, frames for a style, window-from-point and the system metrics.
-#include <vector>
-
+// conversion, frames for a style and the system metrics.
 #include "platform/api/user.h"
 #include "platform/user/user_state.h"
 #include "platform/user/window_frame.h"
@@ -10,37 +8,6 @@
 
 using namespace platform;
 using namespace platform::user;
-
-namespace {
-
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
-// The deepest visible, enabled child of `parent` under the screen point, looking through
-// children that answer HTTRANSPARENT; `parent` itself when none is.
-HWND DeepestChildAt(HWND parent, POINT screen) {
-    const WindowManager& wm = User().Windows();
-    for (int guard = 0; guard < 256; ++guard) {
-        const Window* w = wm.Find(parent);
-        if (w == nullptr || !Contains(wm.ScreenClient(parent), screen)) return parent;
-        HWND found = 0;
-        const std::vector<HWND> children = w->children;
-        for (HWND child : children) {
-            const Window* c = wm.Find(child);
-            if (c == nullptr || !c->IsVisibleFlag() || c->IsDisabledFlag() || !Contains(wm.ScreenRect(child), screen)) continue;
-            if (SendMessage(child, WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y))) ==
-                HTTRANSPARENT) {
-                continue;
-            }
-            found = child;
-            break;
-        }
-        if (found == 0) return parent;
-        parent = found;
-    }
-    return parent;
-}
-
-}  // namespace
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
     return PositionWindow(hwnd, insertAfter, x, y, width, height, flags) ? TRUE : FALSE;
@@ -102,29 +69,6 @@ void AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle) {
     rect->top = static_cast<INT>(rect->top - f.top - (menu ? SystemMetric(SM_CYMENU) : 0));
     rect->right = static_cast<INT>(rect->right + f.right);
     rect->bottom = static_cast<INT>(rect->bottom + f.bottom);
-}
-
-HWND WindowFromPoint(POINT point) {
-    const WindowManager& wm = User().Windows();
-    for (HWND h : wm.DesktopWindow().children) {
-        const Window* w = wm.Find(h);
-        if (w == nullptr || !w->IsVisibleFlag() || w->IsDisabledFlag() || !Contains(wm.ScreenRect(h), point)) continue;
-        return DeepestChildAt(h, point);
-    }
-    return wm.Desktop();
-}
-
-HWND ChildWindowFromPoint(HWND parent, POINT point) {
-    const WindowManager& wm = User().Windows();
-    const Window* w = wm.Find(parent);
-    if (w == nullptr) return 0;
-    POINT screen = point;
-    ClientToScreen(parent, &screen);
-    if (!Contains(wm.ScreenRect(parent), screen)) return 0;
-    for (HWND child : w->children) {
-        if (Contains(wm.ScreenRect(child), screen)) return child;
-    }
-    return parent;
 }
 
 int GetSystemMetrics(int index) { return SystemMetric(index); }

@@ -11,6 +11,7 @@
 #include "platform/api/user_input.h"
 #include "platform/api/user_messages.h"
 #include "platform/api/user_timers.h"
+#include "platform/base/upper_case.h"
 #include "platform/core/system.h"
 #include "platform/user/input.h"
 #include "platform/user/user_state.h"
@@ -55,7 +56,7 @@ std::string Lower(std::string_view text) {
 
 std::optional<WPARAM> VirtualKeyOf(const std::string& name) {
     if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) {
-        return static_cast<WPARAM>(std::toupper(static_cast<unsigned char>(name[0])));
+        return static_cast<WPARAM>(base::ToUpperAscii(name[0]));
     }
     if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f' &&
         std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; })) {

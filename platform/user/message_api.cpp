@@ -116,10 +116,3 @@ LRESULT DispatchMessage(const MSG* msg) {
     if (msg->message == WM_PAINT) return DispatchPaint(msg->hwnd);
     return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
-
-DWORD GetMessageTime() { return User().Queue().lastTime; }
-
-DWORD GetMessagePos() {
-    const POINT pt = User().Queue().lastPos;
-    return MAKELONG(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y));
-}

@@ -92,10 +92,7 @@ bool TakeMessage(MSG& msg, HWND filter, UINT filterMin, UINT filterMax, bool rem
                  TakeTaskMessage(msg, filter, filterMin, filterMax, remove) || TakeQuit(msg, remove) ||
                  PeekInput(filter, filterMin, filterMax, remove, msg) || TakePaint(msg, filter, filterMin, filterMax) ||
                  TakeTimer(msg, filter, filterMin, filterMax, remove);
-    if (found && remove) {
-        User().Queue().lastTime = msg.time;
-        User().Queue().lastPos = msg.pt;
-    }
+    if (found && remove) User().Queue().lastPos = msg.pt;
     return found;
 }
 

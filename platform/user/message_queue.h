@@ -45,8 +45,8 @@ public:
     // Drops the posted messages addressed to a window that is going away.
     void PurgeWindow(HWND hwnd);
 
-    // What GetMessageTime / GetMessagePos answer: the message most recently taken.
-    DWORD lastTime = 0;
+    // The cursor position of the message most recently taken, which messages made without one
+    // carry.
     POINT lastPos{0, 0};
     // The host's step before dispatching (message_loop.h's SetMessagePreview).
     std::function<bool(const MSG&)> preview;

@@ -15,8 +15,6 @@ void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     InvalidateClient(hwnd, rect, erase != FALSE);
 }
 
-void ValidateRect(HWND hwnd, const RECT* rect) { ValidateClient(hwnd, rect); }
-
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
     const Window* w = User().Windows().Find(hwnd);
     const bool invalid = w != nullptr && w->hasUpdate;

@@ -76,6 +76,13 @@ bool Close(HDC hdc) {
     return true;
 }
 
+// Empties the window's invalid area, as painting it does.
+void Validate(Window& w) {
+    w.hasUpdate = false;
+    w.eraseNeeded = false;
+    w.updateRect = RECT{0, 0, 0, 0};
+}
+
 }  // namespace
 
 void InvalidateClient(HWND hwnd, const RECT* clientRect, bool erase) {
@@ -109,25 +116,6 @@ void InvalidateEverything(bool erase) {
     SendPendingNcPaint();
 }
 
-void ValidateClient(HWND hwnd, const RECT* clientRect) {
-    Window* w = User().Windows().Find(hwnd);
-    if (w == nullptr) return;
-    ++w->paintSerial;
-    if (!w->hasUpdate) return;
-    if (clientRect != nullptr) {
-        // The invalid area is a bounding rectangle: it goes only when the rectangle covers it.
-        Box cover = ToBox(*clientRect);
-        Box update = ToBox(w->updateRect);
-        if (!(cover.left <= update.left && cover.top <= update.top && cover.right >= update.right &&
-              cover.bottom >= update.bottom)) {
-            return;
-        }
-    }
-    w->hasUpdate = false;
-    w->eraseNeeded = false;
-    w->updateRect = RECT{0, 0, 0, 0};
-}
-
 HWND NextWindowToPaint(HWND filter) {
     WindowManager& wm = User().Windows();
     for (HWND h : wm.Subtree(filter != 0 ? filter : wm.Desktop())) {
@@ -143,7 +131,7 @@ LRESULT DispatchPaint(HWND hwnd) {
     unsigned serial = w->paintSerial;
     LRESULT result = SendMessage(hwnd, WM_PAINT, 0, 0);
     w = User().Windows().Find(hwnd);
-    if (w != nullptr && w->paintSerial == serial) ValidateClient(hwnd, nullptr);
+    if (w != nullptr && w->paintSerial == serial) Validate(*w);
     return result;
 }
 
@@ -167,9 +155,7 @@ HDC BeginPaintFor(HWND hwnd, PAINTSTRUCT* paint) {
     }
     Box update = w->hasUpdate ? gdi::Intersect(ToBox(w->updateRect), ClientBox(*w)) : Box{};
     bool erase = w->eraseNeeded;
-    w->hasUpdate = false;
-    w->eraseNeeded = false;
-    w->updateRect = RECT{0, 0, 0, 0};
+    Validate(*w);
 
     OpenDC dc;
     dc.hwnd = hwnd;

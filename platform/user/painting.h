@@ -31,7 +31,6 @@ struct PaintState {
 void InvalidateClient(HWND hwnd, const RECT* clientRect, bool erase);
 // Every window, frames included: InvalidateRect(0, ...).
 void InvalidateEverything(bool erase);
-void ValidateClient(HWND hwnd, const RECT* clientRect);
 // The first shown window (filter 0: any; else filter or its descendants) with an invalid area,
 // parents before children; 0 when none.
 HWND NextWindowToPaint(HWND filter);

@@ -6,8 +6,8 @@
 
 #include "platform/api/user_props.h"
 #include "platform/base/bounded_copy.h"
+#include "platform/base/upper_case.h"
 #include "platform/core/system.h"
-#include "platform/kernel/strings.h"
 #include "platform/user/user_state.h"
 #include "platform/user/window_manager.h"
 
@@ -23,7 +23,7 @@ Property Key(LPCSTR name) {
     if (IS_INTRESOURCE(name)) {
         key.atom = static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(name));
     } else {
-        key.name = kernel::ToUpperAnsi(std::string_view(name, base::BoundedLength(name, MAX_PROPERTY_NAME)));
+        key.name = base::ToUpperAnsi(std::string_view(name, base::BoundedLength(name, MAX_PROPERTY_NAME)));
     }
     return key;
 }

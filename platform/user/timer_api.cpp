@@ -19,5 +19,3 @@ BOOL KillTimer(HWND hwnd, UINT id) { return User().Timers().Kill(hwnd, id) ? TRU
 
 // The tick count wraps after 49.7 days, as the 32-bit count of Windows does.
 DWORD GetTickCount() { return static_cast<DWORD>(Sys().GetClock().NowMs()); }
-
-DWORD GetCurrentTime() { return GetTickCount(); }

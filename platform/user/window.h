@@ -58,7 +58,7 @@ struct Window {
     RECT updateRect{};       // client coordinates
     bool eraseNeeded = false;
     bool ncDirty = false;
-    unsigned paintSerial = 0;  // counts BeginPaint and ValidateRect calls
+    unsigned paintSerial = 0;  // counts BeginPaint calls
 
     bool captionActive = false;  // the frame is drawn active
     bool hiddenByOwner = false;  // hidden because its owner was minimised

@@ -321,8 +321,3 @@ int GetWindowText(HWND hwnd, LPSTR buffer, int size) {
     return static_cast<int>(SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(std::min(size, 0xFFFF)),
                                         reinterpret_cast<LPARAM>(buffer)));
 }
-
-int GetWindowTextLength(HWND hwnd) {
-    if (Find(hwnd) == nullptr) return 0;
-    return static_cast<int>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0));
-}

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/base/bounded_copy.h"
+#include "platform/base/upper_case.h"
 #include "platform/core/system.h"
-#include "platform/kernel/strings.h"
 
 namespace platform::user {
 
@@ -24,8 +24,6 @@ bool AcceptExact(const WindowClass& c, HINSTANCE instance) {
 }
 }  // namespace
 
-std::string UpperClassName(std::string_view name) { return kernel::ToUpperAnsi(name); }
-
 ATOM ClassRegistry::Register(const WNDCLASS& d, bool system) {
     if (d.lpszClassName == nullptr || IS_INTRESOURCE(d.lpszClassName) || d.lpfnWndProc == nullptr) {
         Sys().Log().Error("RegisterClass: a class needs a name and a window procedure");
@@ -41,7 +39,7 @@ ATOM ClassRegistry::Register(const WNDCLASS& d, bool system) {
         return 0;
     }
     std::string name(d.lpszClassName, length);
-    std::string upper = UpperClassName(name);
+    std::string upper = base::ToUpperAnsi(name);
     for (const auto& c : m_classes) {
         if (c->upperName != upper) continue;
         if (c->system || system || c->instance == d.hInstance) {
@@ -80,7 +78,7 @@ WindowClass* ClassRegistry::Match(LPCSTR name, bool (*accept)(const WindowClass&
         }
         return nullptr;
     }
-    std::string upper = UpperClassName(std::string_view(name, base::BoundedLength(name, MAX_CLASS_NAME + 1)));
+    std::string upper = base::ToUpperAnsi(std::string_view(name, base::BoundedLength(name, MAX_CLASS_NAME + 1)));
     for (const auto& c : m_classes) {
         if (c->upperName == upper && accept(*c, instance)) return c.get();
     }

@@ -53,7 +53,4 @@ private:
     ATOM m_nextAtom = 0xC000;  // class atoms, as string atoms are numbered
 };
 
-// The upper-cased form used to match class names.
-std::string UpperClassName(std::string_view name);
-
 }  // namespace platform::user

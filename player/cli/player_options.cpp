@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "platform/base/upper_case.h"
+
 namespace player {
 
 std::optional<platform::DisplayMode> DisplayModeNamed(std::string_view word) {
@@ -51,7 +53,7 @@ private:
 bool ReadDrive(std::string_view value, MachineSettings& settings, ArgumentReader& in) {
     if (value.size() < 3 || value[1] != '=' || !std::isalpha(static_cast<unsigned char>(value[0])))
         return in.Fail("--drive takes LETTER=FOLDER, for example C=/home/me/title, not '" + std::string(value) + "'");
-    settings.drives.emplace_back(static_cast<char>(std::toupper(static_cast<unsigned char>(value[0]))),
+    settings.drives.emplace_back(platform::base::ToUpperAscii(value[0]),
                                  std::filesystem::path(value.substr(2)));
     return true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/api/user_input.h"
+#include "platform/base/upper_case.h"
 
 namespace player {
 
@@ -31,7 +32,7 @@ constexpr NamedKey kNamedKeys[] = {
 
 std::optional<WPARAM> BaseKey(const std::string& name) {
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
-        return static_cast<WPARAM>(std::toupper(static_cast<unsigned char>(name[0])));
+        return static_cast<WPARAM>(platform::base::ToUpperAscii(name[0]));
     }
     if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
         int n = 0;

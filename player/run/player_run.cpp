@@ -94,7 +94,7 @@ bool Prepare(const PlayerOptions& options, Prepared& prepared, std::string& erro
             return false;
         }
     }
-    ScenarioError scenarioError;
+    viewer::TextFileError scenarioError;
     if (!ParseScenario(text, prepared.scenarioName, IsKeyName, prepared.scenario, scenarioError)) {
         error = scenarioError.Text();
         return false;

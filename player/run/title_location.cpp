@@ -1,10 +1,10 @@
 // title_location.cpp: looking beside the program first, so an installed player finds its own copy.
 #include "player/run/title_location.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <system_error>
+
+#include "platform/base/upper_case.h"
 
 namespace player {
 
@@ -18,21 +18,15 @@ fs::path ProgramFolder() {
     return ec ? fs::path() : self.parent_path();
 }
 
-bool SameNameIgnoringCase(std::string a, std::string b) {
-    auto lower = [](std::string& s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    };
-    lower(a);
-    lower(b);
-    return a == b;
-}
-
 }  // namespace
 
 bool HoldsTitle(const fs::path& folder) {
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file(ec) && SameNameIgnoringCase(entry.path().filename().string(), "title.kvt")) return true;
+        if (entry.is_regular_file(ec) &&
+            platform::base::EqualsIgnoringAsciiCase(entry.path().filename().string(), "title.kvt")) {
+            return true;
+        }
     }
     return false;
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/base/trim.h"
+
 namespace player {
 
 namespace {
@@ -41,13 +43,12 @@ constexpr NamedCommand kCommands[] = {
     {"quit", CommandKind::Quit},
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+// A scenario's blanks: spaces, tabs, and the carriage return of a line written on DOS.
+constexpr std::string_view BLANKS = " \t\r";
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
+bool IsBlank(char c) { return BLANKS.find(c) != std::string_view::npos; }
+
+std::string_view Trim(std::string_view s) { return platform::base::Trim(s, BLANKS); }
 
 // Splits off the first word; `rest` keeps what follows, trimmed.
 std::string_view TakeWord(std::string_view& rest) {
@@ -61,7 +62,7 @@ std::string_view TakeWord(std::string_view& rest) {
 
 class LineReader {
 public:
-    LineReader(const ScenarioError& where, ScenarioError& error) : m_where(where), m_error(error) {}
+    LineReader(const viewer::TextFileError& where, viewer::TextFileError& error) : m_where(where), m_error(error) {}
 
     bool Fail(std::string message) {
         m_error = m_where;
@@ -102,8 +103,8 @@ public:
     }
 
 private:
-    const ScenarioError& m_where;
-    ScenarioError& m_error;
+    const viewer::TextFileError& m_where;
+    viewer::TextFileError& m_error;
 };
 
 constexpr std::int64_t COORD_MIN = -32768;
@@ -140,11 +141,11 @@ bool NeedsStart(CommandKind kind) {
 }  // namespace
 
 bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyName)(std::string_view), Scenario& out,
-                   ScenarioError& error) {
+                   viewer::TextFileError& error) {
     Scenario parsed;
     bool started = false;
     bool running = false;  // a command that needs the machine has come: settings are too late
-    ScenarioError where{std::string(file), 0, {}};
+    viewer::TextFileError where{std::string(file), 0, {}};
     while (!text.empty()) {
         ++where.line;
         std::size_t newline = text.find('\n');

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "viewer/title/text_file_error.h"
+
 namespace player {
 
 // The run's event log, in the output folder beside the screenshots; no screenshot takes its name.
@@ -58,15 +60,8 @@ struct Scenario {
     std::vector<ScenarioCommand> commands;
 };
 
-struct ScenarioError {
-    std::string file;
-    int line = 0;
-    std::string message;
-    std::string Text() const { return file + ":" + std::to_string(line) + ": " + message; }
-};
-
 // Parses `text`, read from `file` (used in messages only). `isKeyName` says which key names exist.
 bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyName)(std::string_view),
-                   Scenario& out, ScenarioError& error);
+                   Scenario& out, viewer::TextFileError& error);
 
 }  // namespace player

@@ -2,7 +2,6 @@
 // problem stops the parse. Ranges are checked here, where the script line is known.
 #include "tools/resource_compiler/script_parser.h"
 
-#include <cctype>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "platform/api/user_styles.h"
+#include "platform/base/upper_case.h"
 #include "platform/kernel/dialog_template_format.h"
 #include "platform/kernel/module_image.h"
 #include "platform/kernel/string_table_format.h"
@@ -35,12 +35,6 @@ bool IsOneOf(std::string_view word, const std::string_view (&words)[N]) {
         if (known == word) return true;
     }
     return false;
-}
-
-std::string UpperCase(std::string_view text) {
-    std::string upper(text);
-    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return upper;
 }
 
 std::string DescribeName(const ResourceName& name) {
@@ -166,7 +160,7 @@ private:
         if (token.kind == TokenKind::Word || token.kind == TokenKind::String) {
             if (token.text.empty()) return Diagnostic{token.line, "empty resource name"};
             out.isNumber = false;
-            out.text = UpperCase(token.text);
+            out.text = platform::base::ToUpperAnsi(token.text);
             Take();
             return std::nullopt;
         }
@@ -232,7 +226,7 @@ private:
         }
         if (type.text.empty()) return Diagnostic{type.line, "empty resource type"};
         decl.kind = DeclKind::File;
-        decl.customType = UpperCase(Take().text);
+        decl.customType = platform::base::ToUpperAnsi(Take().text);
         if (Problem problem = QuotedString("a file name", decl.path)) return problem;
         ResourceName typeName;
         typeName.isNumber = false;
@@ -312,7 +306,7 @@ private:
         if (className.text.empty()) return Diagnostic{className.line, "empty class name"};
         control.className = Take().text;
         for (const auto& known : platform::kernel::DLGT_PREDEFINED_CLASSES) {
-            if (UpperCase(control.className) == known.name) control.predefinedClass = known.code;
+            if (platform::base::ToUpperAnsi(control.className) == known.name) control.predefinedClass = known.code;
         }
         if (Problem problem = ExpectComma()) return problem;
         if (Problem problem = Styles(control.style)) return problem;

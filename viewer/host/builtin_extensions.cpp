@@ -4,6 +4,7 @@
 #include <cassert>
 #include <vector>
 
+#include "platform/base/upper_case.h"
 #include "viewer/title/title.h"
 
 namespace viewer {
@@ -28,7 +29,7 @@ std::string_view WithoutDllExtension(std::string_view name) {
 void RegisterBuiltinExtension(const BuiltinExtension& extension) {
     assert(extension.image.name != nullptr && "a built-in library needs its module name");
     for (BuiltinExtension& entry : Table()) {
-        if (SameName(entry.image.name, extension.image.name)) {
+        if (platform::base::EqualsIgnoringAnsiCase(entry.image.name, extension.image.name)) {
             entry = extension;
             return;
         }
@@ -39,7 +40,7 @@ void RegisterBuiltinExtension(const BuiltinExtension& extension) {
 const BuiltinExtension* FindBuiltinExtension(std::string_view name) {
     std::string_view wanted = WithoutDllExtension(name);
     for (const BuiltinExtension& entry : Table()) {
-        if (SameName(entry.image.name, wanted)) return &entry;
+        if (platform::base::EqualsIgnoringAnsiCase(entry.image.name, wanted)) return &entry;
     }
     return nullptr;
 }

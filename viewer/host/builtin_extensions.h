@@ -2,8 +2,9 @@
 // by module name when a title first names one (RegisterRoutine), as the viewer of the era loaded
 // a DLL from disk. The program registers each before it starts a viewer (the player registers
 // "KORIVAN"; a test may register a small library of its own). Nothing is ever loaded from a file.
-// Invariants: names are unique without regard to case (a later registration replaces the entry);
-// images and their tables are static data, valid for the whole run.
+// Invariants: names are unique without regard to case, by the code page's capitals as every
+// module name (a later registration replaces the entry); images and their tables are static data,
+// valid for the whole run.
 // Elsewhere: loading, starting and the DLL messages (extension_loader.h).
 #pragma once
 

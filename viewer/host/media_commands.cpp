@@ -1,25 +1,13 @@
 // media_commands.cpp: the three commands, each a short sequence of command messages.
 #include "viewer/host/media_commands.h"
 
-#include <cctype>
-
+#include "platform/base/trim.h"
+#include "platform/base/upper_case.h"
 #include "platform/core/system.h"
 
 namespace viewer {
 
 namespace {
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
 
 // The MCI device type of a media file by its extension; nullptr lets MCI refuse the name.
 const char* DeviceTypeOf(std::string_view upperName) {
@@ -41,11 +29,11 @@ MediaCommands::~MediaCommands() {
 }
 
 MCIERROR MediaCommands::Run(std::string_view media, std::string_view command) {
-    std::string key = Upper(Trim(media));
-    std::string verb = Upper(Trim(command));
+    std::string key = platform::base::ToUpperAscii(platform::base::Trim(media));
+    std::string verb = platform::base::ToUpperAscii(platform::base::Trim(command));
     MCIERROR result = MCIERR_UNRECOGNIZED_COMMAND;
     if (verb == "PLAY") {
-        result = Play(key, Trim(media));
+        result = Play(key, platform::base::Trim(media));
     } else if (verb == "STOP") {
         result = Stop(key);
     } else if (verb == "CLOSE") {
@@ -65,7 +53,7 @@ MCIERROR MediaCommands::Play(const std::string& key, std::string_view media) {
     if (it == m_open.end()) {
         if (key.empty()) return MCIERR_FILENAME_REQUIRED;
         std::string element = m_locate(media);
-        const char* type = DeviceTypeOf(Upper(element));
+        const char* type = DeviceTypeOf(platform::base::ToUpperAscii(element));
         std::string alias = m_aliasPrefix + std::to_string(++m_opened);
         MCI_OPEN_PARMS open{};
         open.lpstrElementName = element.c_str();

@@ -89,7 +89,7 @@ ViewerHost* ViewerHost::Current() { return g_current; }
 
 ViewerInstance* ViewerHost::Start(std::string_view titleFolder, std::string& error) {
     OpenedTitle title;
-    TitleError titleError;
+    TextFileError titleError;
     if (!ReadTitle(titleFolder, title, titleError)) {
         error = titleError.Text();
         platform::Sys().Log().Error(error);

@@ -1,19 +1,16 @@
 // macro_runner.cpp: evaluation of parsed macros.
 #include "viewer/macro/macro_runner.h"
 
-#include <cctype>
-
+#include "platform/base/upper_case.h"
 #include "viewer/macro/native_call.h"
 
 namespace viewer {
 
 namespace {
 
-std::string Key(std::string_view name) {
-    std::string key(name);
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
-}
+// Macros are found by name without regard to case; routine names are Windows text, so their
+// capitals are the code page's.
+std::string Key(std::string_view name) { return platform::base::ToUpperAnsi(name); }
 
 }  // namespace
 

@@ -1,18 +1,11 @@
 // title.cpp: lookups in a title by name.
 #include "viewer/title/title.h"
 
-#include <cctype>
+#include "platform/base/upper_case.h"
 
 namespace viewer {
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
+bool SameName(std::string_view a, std::string_view b) { return platform::base::EqualsIgnoringAsciiCase(a, b); }
 
 const Topic* Title::FindTopic(std::string_view name) const {
     for (const Topic& topic : topics) {

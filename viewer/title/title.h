@@ -60,7 +60,8 @@ struct Title {
     const WindowDefinition* FindWindow(std::string_view name) const;
 };
 
-// Whether two names are the same without regard to ASCII case.
+// Whether two names of a title (topics, windows, sections, settings) or two DOS paths are the same
+// without regard to ASCII case: the title's names are ASCII, and DOS folds nothing else.
 bool SameName(std::string_view a, std::string_view b);
 
 }  // namespace viewer

@@ -38,7 +38,7 @@ bool ReadWhole(HFILE file, std::string& text, std::string& why) {
 
 }  // namespace
 
-bool ReadTitle(std::string_view dosFolder, OpenedTitle& out, TitleError& error) {
+bool ReadTitle(std::string_view dosFolder, OpenedTitle& out, TextFileError& error) {
     std::string name = Normalised(dosFolder);
     if (!name.empty() && name.back() != '\\') name += '\\';
     name += TITLE_FILE_NAME;
@@ -46,7 +46,7 @@ bool ReadTitle(std::string_view dosFolder, OpenedTitle& out, TitleError& error) 
     OFSTRUCT ofs{};
     HFILE file = OpenFile(name.c_str(), &ofs, OF_READ);
     if (file == HFILE_ERROR) {
-        error = TitleError{name, 0, "cannot open the title file (DOS error " + std::to_string(ofs.nErrCode) + ")"};
+        error = TextFileError{name, 0, "cannot open the title file (DOS error " + std::to_string(ofs.nErrCode) + ")"};
         return false;
     }
     std::string text;
@@ -55,7 +55,7 @@ bool ReadTitle(std::string_view dosFolder, OpenedTitle& out, TitleError& error) 
     _lclose(file);
     std::string path = ofs.szPathName;
     if (!read) {
-        error = TitleError{path, 0, why};
+        error = TextFileError{path, 0, why};
         return false;
     }
 

@@ -23,7 +23,7 @@ struct OpenedTitle {
 };
 
 // Reads and parses the title file of the title folder `dosFolder` ("C:\STARVALE").
-bool ReadTitle(std::string_view dosFolder, OpenedTitle& out, TitleError& error);
+bool ReadTitle(std::string_view dosFolder, OpenedTitle& out, TextFileError& error);
 
 // Whether `name` names this title: its full path, or the title file's name alone.
 bool NamesTitle(const OpenedTitle& title, std::string_view name);

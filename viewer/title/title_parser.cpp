@@ -9,17 +9,14 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/base/trim.h"
 #include "viewer/macro/macro_parser.h"
 
 namespace viewer {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
+using platform::base::Trim;
 
 bool IsName(std::string_view s) {
     if (s.empty()) return false;
@@ -75,7 +72,7 @@ bool ParsePair(std::string_view s, int& first, int& second) {
 
 class TitleReader {
 public:
-    TitleReader(std::string_view file, TitleError& error) : m_file(file), m_error(error) {}
+    TitleReader(std::string_view file, TextFileError& error) : m_file(file), m_error(error) {}
 
     bool Read(std::string_view text, Title& out) {
         if (text.size() > MAX_TITLE_FILE) return Fail(0, "the title file is larger than " +
@@ -97,7 +94,7 @@ private:
     enum class Section { None, Title, Config, Window, Topic };
 
     bool Fail(int line, std::string message) {
-        m_error = TitleError{std::string(m_file), line, std::move(message)};
+        m_error = TextFileError{std::string(m_file), line, std::move(message)};
         return false;
     }
 
@@ -280,7 +277,7 @@ private:
     };
 
     std::string_view m_file;
-    TitleError& m_error;
+    TextFileError& m_error;
     Title m_title;
     Section m_section = Section::None;
     bool m_seenTitle = false;
@@ -293,11 +290,7 @@ private:
 
 }  // namespace
 
-std::string TitleError::Text() const {
-    return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
-}
-
-bool ParseTitle(std::string_view text, std::string_view file, Title& out, TitleError& error) {
+bool ParseTitle(std::string_view text, std::string_view file, Title& out, TextFileError& error) {
     return TitleReader(file, error).Read(text, out);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "viewer/title/text_file_error.h"
 #include "viewer/title/title.h"
 
 namespace viewer {
@@ -16,14 +17,7 @@ constexpr std::size_t MAX_TITLE_FILE = 256 * 1024;
 // The longest heading or paragraph of a topic, in characters: a page's worth of a paragraph.
 constexpr std::size_t MAX_TOPIC_TEXT = 1024;
 
-struct TitleError {
-    std::string file;
-    int line = 0;  // 0: the file as a whole
-    std::string message;
-    std::string Text() const;
-};
-
 // Parses `text`, read from `file` (used in messages only).
-bool ParseTitle(std::string_view text, std::string_view file, Title& out, TitleError& error);
+bool ParseTitle(std::string_view text, std::string_view file, Title& out, TextFileError& error);
 
 }  // namespace viewer

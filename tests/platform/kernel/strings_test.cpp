@@ -1,7 +1,5 @@
 // strings_test.cpp: the string calls copy, compare and upper-case by the ANSI rules, and
 // wsprintf formats with 16-bit and 32-bit widths, fields and flags within its 1024 bytes.
-#include "platform/kernel/strings.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "platform/api/kernel_strings.h"
+#include "platform/base/upper_case.h"
 #include "platform/core/system.h"
 #include "tests/support/log_lines.h"
 
@@ -137,8 +136,8 @@ TEST(AnsiUpper, EveryByteUpperCasesOnceAndForAll) {
     for (int b = 1; b < 256; ++b) {
         SCOPED_TRACE(b);
         char c = static_cast<char>(b);
-        char upper = ToUpperAnsi(c);
-        EXPECT_EQ(ToUpperAnsi(upper), upper);  // capitals are their own capitals
+        char upper = base::ToUpperAnsi(c);
+        EXPECT_EQ(base::ToUpperAnsi(upper), upper);  // capitals are their own capitals
         const char pair[2][2] = {{c, '\0'}, {upper, '\0'}};
         EXPECT_EQ(lstrcmpi(pair[0], pair[1]), 0);
         EXPECT_EQ(lstrcmp(pair[0], pair[1]) == 0, c == upper);

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/kernel/dos_path.h"
+#include "platform/base/upper_case.h"
 #include "tests/support/png_image.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/corpus.h"
@@ -106,7 +106,7 @@ TEST(RenderPicture, RefusedFileGivesTheLibraryMessageAndNoPicture) {
         SCOPED_TRACE(picture.string());
         std::string message;
         EXPECT_EQ(player::RenderPicture(picture, folder / "out.png", DisplayMode::Palette256, message), 1);
-        std::string dosName = "C:\\" + platform::kernel::DosUpper(picture.filename().string());
+        std::string dosName = "C:\\" + platform::base::ToUpperAscii(picture.filename().string());
         EXPECT_EQ(message, "The bitmap file " + dosName + " could not be loaded and displayed.");
         EXPECT_FALSE(std::filesystem::exists(folder / "out.png"));
     }

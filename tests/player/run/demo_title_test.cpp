@@ -28,7 +28,7 @@ fs::path DemoFolder() { return fs::path(KORIVAN_TEST_DATA) / ".." / ".." / "titl
 
 TEST(DemoTitle, RegistersEveryRoutineOfTheLibraryUnderBothNames) {
     viewer::Title title;
-    viewer::TitleError error;
+    viewer::TextFileError error;
     ASSERT_TRUE(viewer::ParseTitle(ReadFile(DemoFolder() / "TITLE.KVT"), "TITLE.KVT", title, error)) << error.Text();
 
     std::map<std::string, std::string> registered;  // routine -> prototype
@@ -56,7 +56,7 @@ TEST(DemoTitle, RegistersEveryRoutineOfTheLibraryUnderBothNames) {
 TEST(DemoTitle, ItsTourIsAValidScenario) {
     EXPECT_TRUE(player::HoldsTitle(DemoFolder()));
     player::Scenario tour;
-    player::ScenarioError error;
+    viewer::TextFileError error;
     EXPECT_TRUE(player::ParseScenario(ReadFile(DemoFolder() / player::TOUR_FILE_NAME), "tour.scn", nullptr, tour, error))
         << error.Text();
     EXPECT_FALSE(tour.commands.empty());

@@ -12,7 +12,7 @@ bool TestKeys(std::string_view name) { return name == "escape" || name == "alt+f
 
 Scenario Parse(const std::string& text) {
     Scenario s;
-    ScenarioError e;
+    viewer::TextFileError e;
     EXPECT_TRUE(ParseScenario(text, "tour.scn", TestKeys, s, e)) << e.Text();
     return s;
 }
@@ -93,7 +93,7 @@ TEST(Scenario, MistakesAreReportedWithFileAndLine) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         Scenario s;
-        ScenarioError e;
+        viewer::TextFileError e;
         EXPECT_FALSE(ParseScenario(row.text, "tour.scn", TestKeys, s, e));
         EXPECT_EQ(e.Text().rfind(row.error, 0), 0u) << e.Text();
     }

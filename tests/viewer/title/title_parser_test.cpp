@@ -38,7 +38,7 @@ TEST(TitleParser, ReadsEverySection) {
         "SetText(\"text = not a setting\")\n"
         "[TOPIC gallery]\n";
     Title title;
-    TitleError error;
+    TextFileError error;
     ASSERT_TRUE(ParseTitle(text, FILE_NAME, title, error)) << error.Text();
     EXPECT_EQ(title.caption, "Vellum & Quill StarVALE Demo");
     EXPECT_EQ(title.startTopic, "Intro");
@@ -78,7 +78,7 @@ TEST(TitleParser, ReadsEverySection) {
 
 TEST(TitleParser, EmptyTitleIsValid) {
     Title title;
-    TitleError error;
+    TextFileError error;
     EXPECT_TRUE(ParseTitle("", FILE_NAME, title, error)) << error.Text();
     EXPECT_TRUE(title.topics.empty());
 }
@@ -123,7 +123,7 @@ TEST(TitleParser, RefusesMistakesWithTheirLine) {
     for (const auto& row : mistakes) {
         SCOPED_TRACE(row.name);
         Title title;
-        TitleError error;
+        TextFileError error;
         ASSERT_FALSE(ParseTitle(row.text, FILE_NAME, title, error));
         EXPECT_EQ(error.line, row.line);
         EXPECT_NE(error.message.find(row.why), std::string::npos) << error.message;
@@ -147,7 +147,7 @@ TEST(TitleParser, TopicTextsUpToTheirLimit) {
         SCOPED_TRACE(row.name);
         std::string text = "[topic t]\ntext = first\n" + std::string(row.key) + " = " + std::string(row.length, 'w');
         Title title;
-        TitleError error;
+        TextFileError error;
         EXPECT_EQ(ParseTitle(text, FILE_NAME, title, error), row.ok) << error.Text();
         if (!row.ok) {
             EXPECT_EQ(error.line, 3);
@@ -158,7 +158,7 @@ TEST(TitleParser, TopicTextsUpToTheirLimit) {
 
 TEST(TitleParser, RefusesAnOversizedFileWhole) {
     Title title;
-    TitleError error;
+    TextFileError error;
     std::string text = "[topic t]\n" + std::string(MAX_TITLE_FILE, '#');
     ASSERT_FALSE(ParseTitle(text, FILE_NAME, title, error));
     EXPECT_EQ(error.line, 0);
