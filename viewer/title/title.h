@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace viewer {
@@ -48,16 +49,36 @@ struct Topic {
     TopicColour colour{0, 0, 0};  // of the text
 };
 
+// Where each name stands in a list, found without regard to ASCII case in constant time, so that
+// reading a title of many topics takes time in proportion to its length.
+class NameIndex {
+public:
+    // False, adding nothing, when the name is there already.
+    bool Add(std::string_view name, std::size_t at);
+    // The position, or -1 when the name is not there.
+    long Find(std::string_view name) const;
+
+private:
+    std::unordered_map<std::string, std::size_t> m_positions;  // by the name upper-cased
+};
+
 struct Title {
     std::string caption;
     std::string startTopic;  // empty: none
     std::vector<TitleMacro> config;  // run in order when the title opens
-    std::vector<WindowDefinition> windows;
-    std::vector<Topic> topics;
+    std::vector<WindowDefinition> windows;  // added through AddWindow only
+    std::vector<Topic> topics;              // added through AddTopic only
 
+    // False, adding nothing, when one of that name is there already (names ignore case).
+    bool AddWindow(WindowDefinition window);
+    bool AddTopic(Topic topic);
     // nullptr when there is none of that name (names ignore case).
     const Topic* FindTopic(std::string_view name) const;
     const WindowDefinition* FindWindow(std::string_view name) const;
+
+private:
+    NameIndex m_windowIndex;
+    NameIndex m_topicIndex;
 };
 
 // Whether two names of a title (topics, windows, sections, settings) or two DOS paths are the same

@@ -130,16 +130,15 @@ private:
         if (SameName(kind, "window") || SameName(kind, "topic")) {
             if (!IsName(name)) return Fail(line, "[" + std::string(kind) + " NAME]: a name of letters, digits and '_'");
             if (SameName(kind, "window")) {
-                if (m_title.FindWindow(name)) return Fail(line, "a second window named " + std::string(name));
-                m_title.windows.push_back(WindowDefinition{std::string(name), 0, 0, 0, 0, {}, line});
+                if (!m_title.AddWindow(WindowDefinition{std::string(name), 0, 0, 0, 0, {}, line}))
+                    return Fail(line, "a second window named " + std::string(name));
                 m_windowSettings = {};
                 m_section = Section::Window;
             } else {
-                if (m_title.FindTopic(name)) return Fail(line, "a second topic named " + std::string(name));
                 Topic topic;
                 topic.name = std::string(name);
                 topic.line = line;
-                m_title.topics.push_back(std::move(topic));
+                if (!m_title.AddTopic(std::move(topic))) return Fail(line, "a second topic named " + std::string(name));
                 m_topicSettings = {};
                 m_section = Section::Topic;
             }
