@@ -32,6 +32,7 @@ void System::StartServices() {
     m_cursors = std::make_unique<user::CursorTable>();
     m_user = std::make_unique<user::UserState>(*this);
     m_mm = std::make_unique<mmsystem::MmState>(*this);
+    m_bootResources = CountResources();
 }
 
 System& Sys() {

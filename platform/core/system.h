@@ -10,6 +10,7 @@
 #include "platform/core/alarm_queue.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_log.h"
+#include "platform/core/held_resources.h"
 #include "platform/core/machine_config.h"
 
 namespace platform {
@@ -50,6 +51,8 @@ public:
     // Brings the services up, in dependency order; called once the machine is current, since
     // services may log or read the clock while they start.
     void StartServices();
+    // What the machine itself held once booted (held_resources.h).
+    const HeldResources& BootResources() const { return m_bootResources; }
 
 private:
     MachineConfig m_config;
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<user::CursorTable> m_cursors;  // USER's cursor objects
     std::unique_ptr<user::UserState> m_user;       // after GDI: the desktop paints through it
     std::unique_ptr<mmsystem::MmState> m_mm;       // last: it may use every service before it
+    HeldResources m_bootResources;
 };
 
 // The current machine. Asserts when none is booted.

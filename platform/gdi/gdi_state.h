@@ -56,6 +56,8 @@ public:
     Font* FindFont(HFONT h) const;
 
     HGDIOBJ Stock(int id) const;  // 0 for an id with no stock object
+    // Every object there is (device contexts included), the stock objects too.
+    std::size_t ObjectCount() const { return m_objects.Size(); }
     HBITMAP DefaultBitmap() const { return m_defaultBitmap; }
 
     // A new DC with the stock objects selected; 0 when no handle is left.

@@ -48,6 +48,8 @@ public:
     Destroyed Destroy(HCURSOR cursor);
 
     const CursorImage* Find(HCURSOR cursor) const;
+    // Every cursor there is, the system's shared ones included.
+    std::size_t Count() const { return m_cursors.Size(); }
 
 private:
     struct Cursor {

@@ -1,6 +1,7 @@
 // title_session.cpp: booting, and starting instances.
 #include "player/run/title_session.h"
 
+#include "platform/core/held_resources.h"
 #include "player/run/library_module.h"
 
 namespace player {
@@ -11,7 +12,11 @@ TitleSession::TitleSession(std::unique_ptr<platform::Machine> machine, std::stri
     m_host = std::make_unique<viewer::ViewerHost>();
 }
 
-TitleSession::~TitleSession() { m_host.reset(); }
+// Once the title has ended, what it took and did not give back is counted, for the log's last line.
+TitleSession::~TitleSession() {
+    m_host.reset();
+    m_machine->Get().Log().Write(platform::HeldEvent(platform::HeldByPrograms()));
+}
 
 std::unique_ptr<TitleSession> TitleSession::Boot(const MachineSetup& setup, platform::ClockKind clock,
                                                  std::FILE* eventLog, std::string& error) {

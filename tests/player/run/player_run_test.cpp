@@ -31,6 +31,10 @@ RunResult RunWith(const PlayerOptions& options) {
     return {status, out.str(), err.str()};
 }
 
+// The log's last line once a title has given back everything it took.
+constexpr const char* HELD_NOTHING =
+    R"("ev":"held","globalBlocks":0,"gdiObjects":0,"atoms":0,"cursors":0,"timers":0,"windows":0,"files":0,"mciDevices":0})";
+
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -182,7 +186,8 @@ TEST(PlayerRun, TheDemoTourShowsAVisitorNoFault) {
     int windowedPlays = 0;
     int fullScreenPlays = 0;
     int shows = 0;
-    for (std::string line; std::getline(events, line);) {
+    std::string last;
+    for (std::string line; std::getline(events, line); last = line) {
         EXPECT_EQ(line.find("\"ev\":\"error\""), std::string::npos) << line;
         if (line.find("\"element\":\"STARVALE.AVI\"") != std::string::npos) ++filmOpens;
         if (line.find("\"op\":\"create\"") != std::string::npos && line.find("\"template\":1033") != std::string::npos)
@@ -200,6 +205,7 @@ TEST(PlayerRun, TheDemoTourShowsAVisitorNoFault) {
     EXPECT_GE(windowedPlays, 1);
     EXPECT_GE(fullScreenPlays, 1);
     EXPECT_EQ(shows, 2) << "the night show and the guided tour";
+    EXPECT_NE(last.find(HELD_NOTHING), std::string::npos) << "the title gave back all it took: " << last;
 }
 
 }  // namespace
