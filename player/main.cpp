@@ -13,12 +13,12 @@ int main(int argc, char** argv) {
     player::PlayerOptions options;
     std::string error;
     if (!player::ParsePlayerOptions(args, options, error)) {
-        std::cerr << "korivan-player: " << error << "\n(korivan-player --help lists the options)\n";
+        std::cerr << "korivan-player: " << error << "\nTry 'korivan-player --help' for more information.\n";
         return 2;
     }
     switch (options.action) {
         case player::PlayerAction::Help: std::cout << player::PlayerHelpText(); return 0;
-        case player::PlayerAction::Version: std::cout << "korivan-player " << KORIVAN_VERSION << "\n"; return 0;
+        case player::PlayerAction::Version: std::cout << player::PlayerVersionText(KORIVAN_VERSION); return 0;
         case player::PlayerAction::Render: {
             std::string message;
             int status = player::RenderPicture(options.picture, options.renderOut,

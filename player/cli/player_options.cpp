@@ -1,9 +1,11 @@
-// player_options.cpp: reading the options one by one; each takes its value from the next argument.
+// player_options.cpp: the options as getopt_long reads them (gnu_arguments.h), each then checked
+// and set; the run's one operand is the title folder, render's the picture.
 #include "player/cli/player_options.h"
 
 #include <cctype>
 
 #include "platform/base/upper_case.h"
+#include "player/cli/gnu_arguments.h"
 
 namespace player {
 
@@ -28,176 +30,193 @@ std::optional<bool> YesNoNamed(std::string_view word) {
 
 namespace {
 
-class ArgumentReader {
-public:
-    ArgumentReader(const std::vector<std::string_view>& args, std::string& error) : m_args(args), m_error(error) {}
-
-    bool More() const { return m_next < m_args.size(); }
-    std::string_view Take() { return m_args[m_next++]; }
-    bool Value(std::string_view option, std::string_view& value) {
-        if (!More()) return Fail(std::string(option) + " needs a value");
-        value = Take();
-        return true;
-    }
-    bool Fail(std::string message) {
-        m_error = std::move(message);
-        return false;
-    }
-
-private:
-    const std::vector<std::string_view>& m_args;
-    std::size_t m_next = 0;
-    std::string& m_error;
+// Options with a short form use its letter; the others count from 256, past every letter.
+enum OptionId : int {
+    HELP = 'h',
+    VERSION = 'V',
+    RENDER_OUT = 'o',
+    TITLE = 256,
+    SCENARIO,
+    OUT,
+    WINDOW,
+    SCALE,
+    DISPLAY,
+    FONTS,
+    WAVE_DEVICES,
+    VIDEO,
+    WINDOWS_DIR,
+    DRIVE,
+    ANSWER,
 };
 
-bool ReadDrive(std::string_view value, MachineSettings& settings, ArgumentReader& in) {
+const std::vector<option> SETTING_OPTIONS = {
+    {"display", required_argument, nullptr, DISPLAY},   {"fonts", required_argument, nullptr, FONTS},
+    {"wave-devices", required_argument, nullptr, WAVE_DEVICES}, {"video", required_argument, nullptr, VIDEO},
+    {"windows-dir", required_argument, nullptr, WINDOWS_DIR},   {"drive", required_argument, nullptr, DRIVE},
+    {"answer", required_argument, nullptr, ANSWER},
+};
+
+std::vector<option> WithSettings(std::vector<option> options) {
+    options.insert(options.end(), SETTING_OPTIONS.begin(), SETTING_OPTIONS.end());
+    return options;
+}
+
+const std::vector<option> RUN_OPTIONS = WithSettings({
+    {"title", required_argument, nullptr, TITLE},
+    {"scenario", required_argument, nullptr, SCENARIO},
+    {"out", required_argument, nullptr, OUT},
+    {"window", no_argument, nullptr, WINDOW},
+    {"scale", required_argument, nullptr, SCALE},
+    {"help", no_argument, nullptr, HELP},
+    {"version", no_argument, nullptr, VERSION},
+});
+constexpr std::string_view RUN_SHORT_OPTIONS = "hV";
+
+const std::vector<option> RENDER_OPTIONS = WithSettings({{"out", required_argument, nullptr, RENDER_OUT}});
+constexpr std::string_view RENDER_SHORT_OPTIONS = "o:";
+
+bool Fail(std::string& error, std::string message) {
+    error = std::move(message);
+    return false;
+}
+
+bool ReadDrive(const std::string& value, MachineSettings& settings, std::string& error) {
     if (value.size() < 3 || value[1] != '=' || !std::isalpha(static_cast<unsigned char>(value[0])))
-        return in.Fail("--drive takes LETTER=FOLDER, for example C=/home/me/title, not '" + std::string(value) + "'");
-    settings.drives.emplace_back(platform::base::ToUpperAscii(value[0]),
-                                 std::filesystem::path(value.substr(2)));
+        return Fail(error, "--drive takes LETTER=FOLDER, for example C=/home/me/title, not '" + value + "'");
+    settings.drives.emplace_back(platform::base::ToUpperAscii(value[0]), std::filesystem::path(value.substr(2)));
     return true;
 }
 
-// A machine setting; `handled` says whether `option` was one.
-bool ReadSetting(std::string_view option, ArgumentReader& in, MachineSettings& settings, bool& handled) {
+// A machine setting; `handled` says whether `given` was one.
+bool ReadSetting(const GivenOption& given, MachineSettings& settings, bool& handled, std::string& error) {
     handled = true;
-    std::string_view value;
-    if (option == "--display") {
-        if (!in.Value(option, value)) return false;
-        settings.display = DisplayModeNamed(value);
-        if (!settings.display) return in.Fail("--display takes palette, truecolor or 16, not '" + std::string(value) + "'");
-    } else if (option == "--fonts") {
-        if (!in.Value(option, value)) return false;
-        settings.fonts = FontSettingNamed(value);
-        if (!settings.fonts) return in.Fail("--fonts takes standard or large, not '" + std::string(value) + "'");
-    } else if (option == "--wave-devices") {
-        if (!in.Value(option, value)) return false;
-        if (!settings.waveDevices || value == "none") settings.waveDevices.emplace();
-        if (value != "none") settings.waveDevices->emplace_back(value);
-    } else if (option == "--video") {
-        if (!in.Value(option, value)) return false;
-        settings.video = YesNoNamed(value);
-        if (!settings.video) return in.Fail("--video takes yes or no, not '" + std::string(value) + "'");
-    } else if (option == "--windows-dir") {
-        if (!in.Value(option, value)) return false;
-        settings.windowsDir = std::filesystem::path(value);
-    } else if (option == "--drive") {
-        return in.Value(option, value) && ReadDrive(value, settings, in);
-    } else if (option == "--answer") {
-        if (!in.Value(option, value)) return false;
-        if (value != "yes" && value != "no" && value != "ok")
-            return in.Fail("--answer takes yes, no or ok, not '" + std::string(value) + "'");
-        settings.answer = std::string(value);
-    } else {
-        handled = false;
+    const std::string& value = given.value;
+    switch (given.id) {
+        case DISPLAY:
+            settings.display = DisplayModeNamed(value);
+            return settings.display || Fail(error, "--display takes palette, truecolor or 16, not '" + value + "'");
+        case FONTS:
+            settings.fonts = FontSettingNamed(value);
+            return settings.fonts || Fail(error, "--fonts takes standard or large, not '" + value + "'");
+        case WAVE_DEVICES:
+            if (!settings.waveDevices || value == "none") settings.waveDevices.emplace();
+            if (value != "none") settings.waveDevices->push_back(value);
+            return true;
+        case VIDEO:
+            settings.video = YesNoNamed(value);
+            return settings.video || Fail(error, "--video takes yes or no, not '" + value + "'");
+        case WINDOWS_DIR: settings.windowsDir = std::filesystem::path(value); return true;
+        case DRIVE: return ReadDrive(value, settings, error);
+        case ANSWER:
+            if (value != "yes" && value != "no" && value != "ok")
+                return Fail(error, "--answer takes yes, no or ok, not '" + value + "'");
+            settings.answer = value;
+            return true;
+        default: handled = false; return true;
     }
-    return true;
 }
 
-bool ReadRender(ArgumentReader& in, PlayerOptions& out) {
-    out.action = PlayerAction::Render;
-    while (in.More()) {
-        std::string_view argument = in.Take();
-        std::string_view value;
-        bool handled = false;
-        if (argument == "-o" || argument == "--out") {
-            if (!in.Value(argument, value)) return false;
-            out.renderOut = std::filesystem::path(value);
-        } else if (!ReadSetting(argument, in, out.settings, handled)) {
-            return false;
-        } else if (handled) {
-            continue;
-        } else if (!argument.empty() && argument[0] != '-' && out.picture.empty()) {
-            out.picture = std::filesystem::path(argument);
-        } else {
-            return in.Fail("render: unknown argument '" + std::string(argument) + "'");
+bool ReadRunOption(const GivenOption& given, PlayerOptions& out, std::string& error) {
+    const std::string& value = given.value;
+    switch (given.id) {
+        case HELP: out.action = PlayerAction::Help; return true;
+        case VERSION: out.action = PlayerAction::Version; return true;
+        case TITLE: out.title = std::filesystem::path(value); return true;
+        case SCENARIO: out.scenario = std::filesystem::path(value); return true;
+        case OUT: out.out = std::filesystem::path(value); return true;
+        case WINDOW: out.window = true; return true;
+        case SCALE:
+            if (value != "1" && value != "2" && value != "3")
+                return Fail(error, "--scale takes 1, 2 or 3, not '" + value + "'");
+            out.scale = value[0] - '0';
+            return true;
+        default: {
+            bool handled = false;
+            return ReadSetting(given, out.settings, handled, error);
         }
     }
-    if (out.picture.empty()) return in.Fail("render needs a picture: korivan-player render PICTURE -o OUT.png");
-    if (out.renderOut.empty()) return in.Fail("render needs -o OUT.png");
+}
+
+bool ReadRender(const std::vector<std::string_view>& args, PlayerOptions& out, std::string& error) {
+    out.action = PlayerAction::Render;
+    GnuArguments read;
+    if (!ReadGnuArguments(args, RENDER_OPTIONS, RENDER_SHORT_OPTIONS, read, error)) return false;
+    for (const GivenOption& given : read.options) {
+        bool handled = false;
+        if (given.id == RENDER_OUT) out.renderOut = std::filesystem::path(given.value);
+        else if (!ReadSetting(given, out.settings, handled, error)) return false;
+    }
+    if (read.operands.size() > 1) return Fail(error, "render: extra operand '" + read.operands[1] + "'");
+    if (read.operands.empty()) return Fail(error, "render needs a picture: korivan-player render PICTURE -o OUT.png");
+    out.picture = std::filesystem::path(read.operands[0]);
+    if (out.renderOut.empty()) return Fail(error, "render needs -o OUT.png");
     return true;
 }
 
 }  // namespace
 
 bool ParsePlayerOptions(const std::vector<std::string_view>& args, PlayerOptions& out, std::string& error) {
-    ArgumentReader in(args, error);
-    if (in.More() && args[0] == "render") {
-        in.Take();
-        return ReadRender(in, out);
+    if (!args.empty() && args[0] == "render") return ReadRender({args.begin() + 1, args.end()}, out, error);
+    GnuArguments read;
+    if (!ReadGnuArguments(args, RUN_OPTIONS, RUN_SHORT_OPTIONS, read, error)) return false;
+    for (const GivenOption& given : read.options) {
+        if (!ReadRunOption(given, out, error)) return false;
     }
-    while (in.More()) {
-        std::string_view option = in.Take();
-        std::string_view value;
-        bool handled = false;
-        if (option == "--help" || option == "-h") {
-            out.action = PlayerAction::Help;
-            return true;
-        } else if (option == "--version") {
-            out.action = PlayerAction::Version;
-            return true;
-        } else if (option == "--title") {
-            if (!in.Value(option, value)) return false;
-            out.title = std::filesystem::path(value);
-        } else if (option == "--scenario") {
-            if (!in.Value(option, value)) return false;
-            out.scenario = std::filesystem::path(value);
-        } else if (option == "--out") {
-            if (!in.Value(option, value)) return false;
-            out.out = std::filesystem::path(value);
-        } else if (option == "--window") {
-            out.window = true;
-        } else if (option == "--scale") {
-            if (!in.Value(option, value)) return false;
-            if (value != "1" && value != "2" && value != "3")
-                return in.Fail("--scale takes 1, 2 or 3, not '" + std::string(value) + "'");
-            out.scale = value[0] - '0';
-        } else if (!ReadSetting(option, in, out.settings, handled)) {
-            return false;
-        } else if (!handled) {
-            return in.Fail("unknown option '" + std::string(option) + "' (korivan-player --help lists them)");
-        }
+    if (out.action != PlayerAction::Run) return true;
+    // The title folder as an operand, as ScummVM and DOSBox take a game's folder.
+    for (const std::string& operand : read.operands) {
+        if (out.title) return Fail(error, "extra operand '" + operand + "' (the title folder is given already)");
+        out.title = std::filesystem::path(operand);
     }
     return true;
 }
 
+std::string PlayerVersionText(std::string_view version) {
+    return "korivan-player " + std::string(version) +
+           "\nCopyright (C) The KORIVAN developers. Released under the MIT licence.\n";
+}
+
+// Laid out as help2man reads it: the NAME line, the usage lines, then each option on one line
+// with its description.
 std::string PlayerHelpText() {
-    return R"(korivan-player: runs the Vellum & Quill StarVALE Demo, or another title made for its library.
+    return R"(korivan-player - plays the Vellum & Quill StarVALE Demo and other titles made for its library
 
-usage:
-  korivan-player [--title DIR] [--scenario FILE] [--out DIR] [--window] [--scale N] [settings]
-  korivan-player render PICTURE -o OUT.png [--display MODE]
+Usage: korivan-player [OPTION]... [DIR]
+  or:  korivan-player render PICTURE -o OUT.png [--display=MODE]
+Plays the title in the folder DIR (default: the demo title the player ships with). Headless, as
+it does by default, it runs the title's tour (tour.scn in DIR) or a scenario on a virtual clock
+and writes the screenshots it takes and the event log events.jsonl into ./korivan-out/; the same
+title and scenario give the same files every time. In a window it plays on the real clock.
 
-Without arguments: the embedded demo title, headless, through its own tour; screenshots and
-events.jsonl go into ./korivan-out/.
+Options:
+      --title=DIR        play the title in DIR (the same as giving DIR)
+      --scenario=FILE    run the scenario FILE instead of the title's tour
+      --out=DIR          where screenshots and events.jsonl go (default korivan-out)
+      --window           play in a real window on the real clock, with mouse, keyboard and sound
+      --scale=1|2|3      window mode: each screen pixel as N x N (default 2)
+  -h, --help             print this help, then exit
+  -V, --version          print the version, then exit
 
-options:
-  --title DIR          run the title in DIR instead of the embedded demo title
-  --scenario FILE      run the scenario FILE instead of the title's tour
-  --out DIR            where screenshots and events.jsonl go (default korivan-out)
-  --window             a real window on the real clock, with mouse, keyboard and sound
-  --scale 1|2|3        window mode: each screen pixel as N x N (default 2); F11: full screen
-  --help               this text
-  --version            the version
+Machine settings (the machine the title runs on; a scenario's own settings win):
+      --display=palette|truecolor|16   the display (default palette: 256 colours)
+      --fonts=standard|large           the system font setting (default standard)
+      --wave-devices=NAME|none         a wave-output device by product name, repeated for more
+      --video=yes|no                   whether AVI video plays (default yes)
+      --windows-dir=DIR                the host folder that is the Windows folder (C:\WINDOWS)
+      --drive=X=DIR                    drive X: is the host folder DIR (C: is the current folder)
+      --answer=yes|no|ok               the answer every message box gets
+The default sound card is one real device, "KORIVAN Wave Output". The title's folder is drive
+D:, or the next free letter when --drive takes D:.
 
-settings (the machine the title runs on):
-  --display palette|truecolor|16   the display (default palette: 256 colours)
-  --fonts standard|large           the system font setting (default standard)
-  --wave-devices NAME|none         a wave-output device by product name; repeat for more
-                                   (default: one real device, "KORIVAN Wave Output")
-  --video yes|no                   whether AVI video plays (default yes)
-  --windows-dir DIR                the host folder that is the Windows folder (default C:\WINDOWS)
-  --drive C=DIR                    a DOS drive letter and the host folder it stands for
-                                   (default: C: is the folder the player runs in; the title's
-                                   folder is D:, or the next free letter)
-  --answer yes|no|ok               the answer every message box gets
+Render:
+korivan-player render PICTURE -o OUT.png shows one BMP or GIF file as a title's DFSB shows it (the
+library's full-screen picture: a 640 x 480 screen, black, the picture centred with its palette)
+and writes the screen as a PNG; the picture's folder is drive C:. It exits 1, with the library's
+own message, when the picture cannot be shown.
+  -o, --out=OUT.png      the PNG file to write
+The machine settings above apply too.
 
-render: shows one BMP or GIF file as a title's DFSB shows it (the library's full-screen picture:
-a 640 x 480 screen, black, the picture centred with its palette) and writes the screen as a PNG;
-the picture's folder is drive C:. Exit status 1, with the library's own message, when the
-picture cannot be shown.
-
-scenario commands (one a line, # starts a comment; settings come before start):
+Scenario commands (one a line, # starts a comment; settings come before start):
   display palette|truecolor|16    fonts standard|large    video yes|no
   wave-devices "NAME" ... | none  answer yes|no|ok (queues the next message box's answer)
   start                           start the Viewer instance on the title and load the library
@@ -216,7 +235,11 @@ scenario commands (one a line, # starts a comment; settings come before start):
   log NOTE                        a note in the event log
   quit                            end the run
 
-exit status: 0 success, 1 a failure while running, 2 a mistake in the command line or scenario.
+Exit status:
+  0  success
+  1  a failure while running
+  2  a mistake found before anything runs: the command line, a scenario line (FILE:LINE), a
+     missing title or scenario file
 )";
 }
 

@@ -1,6 +1,7 @@
-// player_options.h: korivan-player's command line, from arguments to what to run.
-//   korivan-player [--title DIR] [--scenario FILE] [--out DIR] [--window] [--scale N] [settings...]
-//   korivan-player render PICTURE -o OUT.png [--display MODE]
+// player_options.h: korivan-player's command line, from arguments to what to run, read by GNU's
+// conventions (gnu_arguments.h):
+//   korivan-player [OPTION]... [DIR]
+//   korivan-player render PICTURE -o OUT.png [--display=MODE]
 // Settings set the machine the title runs on; a scenario's own settings come after them and win.
 // Invariants: parsing never touches the file system; the runner checks that files exist.
 #pragma once
@@ -40,11 +41,14 @@ struct PlayerOptions {
     std::filesystem::path renderOut;
 };
 
-// Reads argv[1..]; false with a one-line message in `error` for a mistake.
+// Reads argv[1..]; false with a one-line message in `error` for a mistake, in getopt's words
+// for what getopt finds ("unrecognized option '--bogus'").
 bool ParsePlayerOptions(const std::vector<std::string_view>& args, PlayerOptions& out, std::string& error);
 
 // The text of --help: every option and every scenario command.
 std::string PlayerHelpText();
+// The text of --version: the version line, then the copyright and licence line.
+std::string PlayerVersionText(std::string_view version);
 
 // Settings words shared with the scenario language; nullopt for a word that is not one.
 std::optional<platform::DisplayMode> DisplayModeNamed(std::string_view word);

@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
+
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -45,6 +48,51 @@ TEST(PlayerCommand, VersionAndMistakes) {
     Output mistake = Call("--display vga");
     EXPECT_EQ(mistake.status, 2);
     EXPECT_NE(mistake.text.find("--display takes palette, truecolor or 16"), std::string::npos) << mistake.text;
+}
+
+constexpr const char* TRY_HELP = "Try 'korivan-player --help' for more information.\n";
+
+// What a person sees for each kind of call: the status and the whole output (or, where it holds
+// a path or a version, how it starts and what it holds).
+TEST(PlayerCommand, StatusesAndMessages) {
+    const struct {
+        const char* arguments;
+        int status;
+        std::string exactly;         // the whole output, when not empty
+        std::vector<std::string> holds;
+    } cases[] = {
+        {"--bogus", 2, std::string("korivan-player: unrecognized option '--bogus'\n") + TRY_HELP, {}},
+        {"--title", 2, std::string("korivan-player: option '--title' requires an argument\n") + TRY_HELP, {}},
+        {"--window=yes", 2, std::string("korivan-player: option '--window' doesn't allow an argument\n") + TRY_HELP, {}},
+        {"--display=vga", 2,
+         std::string("korivan-player: --display takes palette, truecolor or 16, not 'vga'\n") + TRY_HELP, {}},
+        {"a b", 2, std::string("korivan-player: extra operand 'b' (the title folder is given already)\n") + TRY_HELP, {}},
+        {"render", 2,
+         std::string("korivan-player: render needs a picture: korivan-player render PICTURE -o OUT.png\n") + TRY_HELP, {}},
+        {"-V", 0, "", {"korivan-player ", "\nCopyright (C) The KORIVAN developers. Released under the MIT licence.\n"}},
+        {"-h", 0, "", {"korivan-player - ", "\nUsage: korivan-player [OPTION]... [DIR]\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        Output run = Call(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        if (!c.exactly.empty()) {
+            EXPECT_EQ(run.text, c.exactly);
+        }
+        for (const std::string& part : c.holds) EXPECT_NE(run.text.find(part), std::string::npos) << run.text;
+    }
+}
+
+// As ScummVM and DOSBox take a game's folder: the title folder as an operand, options written
+// --name=value around it.
+TEST(PlayerCommand, PlaysATitleFolderGivenAsAnOperand) {
+    testsupport::TempFolder folder;
+    std::filesystem::path title = std::filesystem::path(KORIVAN_TEST_DATA) / ".." / ".." / "titles" / "starvale-demo";
+    std::filesystem::path scenario = folder.Write("short.scn", "start\nquit\n");
+    Output run = Call("--scenario=" + scenario.string() + " " + title.string() + " --out=" + (folder / "out").string());
+    EXPECT_EQ(run.status, 0) << run.text;
+    EXPECT_NE(run.text.find("ran " + title.string() + " with " + scenario.string()), std::string::npos) << run.text;
+    EXPECT_TRUE(std::filesystem::exists(folder / "out" / "events.jsonl"));
 }
 
 TEST(PlayerCommand, AWindowWithoutADisplayIsAFailureNotAnInvisibleWindow) {

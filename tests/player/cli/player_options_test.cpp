@@ -48,6 +48,42 @@ TEST(PlayerOptions, ReadsEveryOptionAndSetting) {
     EXPECT_EQ(*options.settings.answer, "no");
 }
 
+// GNU's conventions: a value after '=' or as the next argument, a long name shortened while it
+// stays unambiguous, the title folder as an operand anywhere, and "--" ending the options.
+TEST(PlayerOptions, ReadsTheCommandLineByGnuConventions) {
+    static const struct {
+        std::vector<std::string_view> args;
+        const char* title;
+        const char* out;
+    } cases[] = {
+        {{"--title=t", "--out=o"}, "t", "o"},
+        {{"--title", "t", "--out", "o"}, "t", "o"},
+        {{"--tit=t", "--ou", "o"}, "t", "o"},
+        {{"t", "--out=o"}, "t", "o"},
+        {{"--out=o", "t"}, "t", "o"},
+        {{"--out=o", "--", "--t"}, "--t", "o"},
+        {{"--out=a=b", "t"}, "t", "a=b"},
+    };
+    for (const auto& c : cases) {
+        PlayerOptions options;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, options, error)) << error;
+        ASSERT_TRUE(options.title);
+        EXPECT_EQ(*options.title, c.title);
+        EXPECT_EQ(options.out, c.out);
+    }
+}
+
+TEST(PlayerOptions, ReadsTheSameCommandLineTwice) {
+    for (int i = 0; i < 2; ++i) {
+        PlayerOptions options;
+        std::string error;
+        ASSERT_TRUE(Parse({"--display=16", "t"}, options, error)) << error;
+        EXPECT_EQ(*options.settings.display, platform::DisplayMode::Colors16);
+        EXPECT_EQ(*options.title, "t");
+    }
+}
+
 TEST(PlayerOptions, NoneClearsTheWaveDevices) {
     PlayerOptions options;
     std::string error;
@@ -62,6 +98,9 @@ TEST(PlayerOptions, HelpVersionAndRender) {
     EXPECT_EQ(help.action, PlayerAction::Help);
     ASSERT_TRUE(Parse({"--version"}, version, error));
     EXPECT_EQ(version.action, PlayerAction::Version);
+    PlayerOptions shortVersion;
+    ASSERT_TRUE(Parse({"-V"}, shortVersion, error));
+    EXPECT_EQ(shortVersion.action, PlayerAction::Version);
     ASSERT_TRUE(Parse({"render", "pic.gif", "-o", "out.png", "--display", "16"}, render, error)) << error;
     EXPECT_EQ(render.action, PlayerAction::Render);
     EXPECT_EQ(render.picture, "pic.gif");
@@ -83,8 +122,15 @@ TEST(PlayerOptions, MistakesAreRefusedWithAMessage) {
         std::vector<std::string_view> args;
         const char* message;
     } cases[] = {
-        {{"--bogus"}, "unknown option '--bogus'"},
-        {{"--title"}, "--title needs a value"},
+        {{"--bogus"}, "unrecognized option '--bogus'"},
+        {{"--bogus=1"}, "unrecognized option '--bogus=1'"},
+        {{"-x"}, "invalid option -- 'x'"},
+        {{"--title"}, "option '--title' requires an argument"},
+        {{"--window=yes"}, "option '--window' doesn't allow an argument"},
+        {{"--sc", "2"}, "option '--sc' is ambiguous; possibilities: '--scenario' '--scale'"},
+        {{"one", "two"}, "extra operand 'two'"},
+        {{"--title", "one", "two"}, "extra operand 'two'"},
+        {{"--display=mono"}, "--display takes palette, truecolor or 16"},
         {{"--scale", "4"}, "--scale takes 1, 2 or 3"},
         {{"--display", "mono"}, "--display takes palette, truecolor or 16"},
         {{"--fonts", "huge"}, "--fonts takes standard or large"},
@@ -94,7 +140,8 @@ TEST(PlayerOptions, MistakesAreRefusedWithAMessage) {
         {{"--drive", "1=/tmp"}, "--drive takes LETTER=FOLDER"},
         {{"render"}, "render needs a picture"},
         {{"render", "a.bmp"}, "render needs -o OUT.png"},
-        {{"render", "a.bmp", "b.bmp", "-o", "x.png"}, "render: unknown argument 'b.bmp'"},
+        {{"render", "a.bmp", "b.bmp", "-o", "x.png"}, "render: extra operand 'b.bmp'"},
+        {{"render", "a.bmp", "-o"}, "option requires an argument -- 'o'"},
     };
     for (const auto& c : cases) {
         PlayerOptions options;
