@@ -1,33 +1,12 @@
 // event_log.cpp: building and writing event-log lines.
 #include "platform/core/event_log.h"
 
+#include <charconv>
+
+#include "platform/base/windows_text.h"
 #include "platform/core/clock.h"
 
 namespace platform {
-
-namespace {
-
-// Windows-1252 bytes 0x80..0x9F as Unicode; 0 where the code page leaves the byte undefined.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
-}  // namespace
 
 std::string JsonQuote(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -44,13 +23,8 @@ std::string JsonQuote(std::string_view text) {
                     out += "\\u00";
                     out.push_back(kHex[c >> 4]);
                     out.push_back(kHex[c & 0xF]);
-                } else if (c < 0x80) {
-                    out.push_back(static_cast<char>(c));
-                } else if (c < 0xA0) {
-                    char16_t mapped = kCp1252High[c - 0x80];
-                    AppendUtf8(out, mapped != 0 ? mapped : 0xFFFD);
                 } else {
-                    AppendUtf8(out, c);  // Latin-1 and Windows-1252 agree from 0xA0 up
+                    base::AppendWindowsByteAsUtf8(out, c);
                 }
         }
     }
@@ -59,6 +33,37 @@ std::string JsonQuote(std::string_view text) {
 }
 
 Event::Event(std::string_view ev) : m_name(ev) {}
+
+// A quote inside a value is always escaped, so `,"key":"` unescaped can only open that key's
+// value; the value is read back up to its closing quote, undoing JsonQuote's escapes.
+std::optional<std::string> Event::Text(std::string_view key) const {
+    const std::string opening = "," + JsonQuote(key) + ":\"";
+    std::size_t at = m_fields.find(opening);
+    if (at == std::string::npos) return std::nullopt;
+    std::string text;
+    for (std::size_t i = at + opening.size(); i < m_fields.size(); ++i) {
+        char c = m_fields[i];
+        if (c == '"') return text;
+        if (c != '\\' || i + 1 == m_fields.size()) {
+            text.push_back(c);
+            continue;
+        }
+        switch (char escaped = m_fields[++i]) {
+            case 'n': text.push_back('\n'); break;
+            case 'r': text.push_back('\r'); break;
+            case 't': text.push_back('\t'); break;
+            case 'u':  // \u00XX: a control character
+                if (unsigned code = 0; i + 4 < m_fields.size()) {
+                    std::from_chars(m_fields.data() + i + 3, m_fields.data() + i + 5, code, 16);
+                    text.push_back(static_cast<char>(code));
+                    i += 4;
+                }
+                break;
+            default: text.push_back(escaped); break;  // \" and \\ stand for themselves
+        }
+    }
+    return std::nullopt;
+}
 
 void Event::Key(std::string_view key) {
     m_fields.push_back(',');
@@ -126,11 +131,12 @@ void EventLog::Write(const Event& event) {
     line += "}";
     if (m_file == nullptr) {
         m_lines.push_back(std::move(line));
-        return;
+    } else {
+        std::fputs(line.c_str(), m_file);
+        std::fputc('\n', m_file);
+        std::fflush(m_file);
     }
-    std::fputs(line.c_str(), m_file);
-    std::fputc('\n', m_file);
-    std::fflush(m_file);
+    if (m_observer != nullptr) m_observer->Written(event);
 }
 
 std::uint64_t EventLog::Enter() {

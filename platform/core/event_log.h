@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,12 +39,24 @@ public:
     std::string_view Name() const { return m_name; }
     // The fields after "t" and "ev", already in JSON: `,"op":"create",...`.
     const std::string& Fields() const { return m_fields; }
+    // The text given as `key`, in UTF-8 as the log writes it; nullopt when there is none.
+    std::optional<std::string> Text(std::string_view key) const;
 
 private:
     void Key(std::string_view key);
 
     std::string m_name;
     std::string m_fields;
+};
+
+// Told of each event as it is written: a reader that follows the log as it grows (the player
+// counts a run's errors and message boxes so, since a log written to a file keeps no lines).
+class EventObserver {
+public:
+    virtual void Written(const Event& event) = 0;
+
+protected:
+    ~EventObserver() = default;
 };
 
 class EventLog {
@@ -68,6 +81,9 @@ public:
     // log closes the file; the caller made it, so it decides where and how: the player beneath
     // its output folder, without following links).
     void WriteTo(std::FILE* file);
+    // Tells `observer` of every event from now on (nullptr: none); it must outlive the log or be
+    // taken off first.
+    void Observe(EventObserver* observer) { m_observer = observer; }
 
 private:
     const Clock& m_clock;
@@ -75,6 +91,7 @@ private:
     std::vector<std::uint64_t> m_scopes;
     std::uint64_t m_lastScope = 0;
     std::FILE* m_file = nullptr;
+    EventObserver* m_observer = nullptr;
 };
 
 // JSON string literal of text read as Windows-1252, with its quotes.

@@ -9,24 +9,13 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "platform/base/windows_text.h"
 #include "platform/core/system.h"
 #include "platform/gdi/font_files.h"
 
 namespace platform::gdi {
 
 namespace {
-
-// Windows-1252 0x80..0x9F as Unicode (0 where the code page has no character).
-constexpr unsigned short CP1252_HIGH[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-unsigned long UnicodeOf(unsigned char c) {
-    if (c >= 0x80 && c < 0xA0) return CP1252_HIGH[c - 0x80];
-    return c;
-}
 
 constexpr const char* SIZES[] = {"08", "10", "12", "14", "18", "24"};
 constexpr const char* DPIS[] = {"100dpi", "75dpi"};
@@ -51,7 +40,7 @@ const Glyph& FontFace::GlyphOf(unsigned char c) {
     auto it = m_glyphs.find(c);
     if (it != m_glyphs.end()) return it->second;
     Glyph glyph;
-    unsigned long code = UnicodeOf(c);
+    unsigned long code = base::UnicodeOfWindowsByte(c);
     FT_UInt index = code ? FT_Get_Char_Index(m_face, code) : 0;
     if (FT_Load_Glyph(m_face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
         FT_GlyphSlot slot = m_face->glyph;

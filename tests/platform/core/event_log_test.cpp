@@ -72,6 +72,46 @@ TEST(EventLog, ALogWrittenToAFileKeepsNoLines) {
     EXPECT_EQ(lines.back(), "{\"t\":0,\"ev\":\"note\",\"text\":\"after\"}\n");
 }
 
+// A text field reads back as the log writes it, in UTF-8, whatever it holds.
+TEST(EventLog, ATextReadsBackAsTheLogWritesIt) {
+    static const struct {
+        const char* name;
+        const char* text;
+        const char* utf8;
+    } cases[] = {
+        {"plain", "no such file", "no such file"},
+        {"a DOS path", "C:\\PICS\\MAP.BMP", "C:\\PICS\\MAP.BMP"},
+        {"quotes and commas", "a\",\"text\":\"b", "a\",\"text\":\"b"},
+        {"control characters", "x\ny\t\x01\r", "x\ny\t\x01\r"},
+        {"Windows-1252", "caf\xE9 \x80", "caf\xC3\xA9 \xE2\x82\xAC"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Event event = Event("msgbox").Str("caption", "before").Str("text", row.text).Int("style", 4);
+        EXPECT_EQ(event.Text("text"), row.utf8);
+        EXPECT_EQ(event.Text("caption"), "before");
+    }
+    EXPECT_EQ(Event("error").Int("text", 1).Text("text"), std::nullopt);
+    EXPECT_EQ(Event("error").Str("other", "x").Text("text"), std::nullopt);
+}
+
+// An observer is told of every event, whether the log keeps its lines or writes them to a file.
+TEST(EventLog, AnObserverIsToldOfEveryEvent) {
+    struct Names final : EventObserver {
+        void Written(const Event& event) override { seen.emplace_back(event.Name()); }
+        std::vector<std::string> seen;
+    } names;
+    VirtualClock clock;
+    EventLog log(clock);
+    log.Observe(&names);
+    log.Note("kept");
+    log.WriteTo(std::tmpfile());
+    log.Error("written");
+    log.Observe(nullptr);
+    log.Note("unseen");
+    EXPECT_EQ(names.seen, (std::vector<std::string>{"note", "error"}));
+}
+
 TEST(Machine, BootsOneMachineAtATimeWithFreshState) {
     EXPECT_FALSE(IsBooted());
     {
