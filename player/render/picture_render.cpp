@@ -57,7 +57,7 @@ int RenderPicture(const fs::path& picture, const fs::path& outPng, platform::Dis
     MachineSetup setup;
     ApplySettings(settings, setup.config);
     if (!MapFolders(settings, title.Folder(), absolute.parent_path(), setup, message)) return 1;
-    std::unique_ptr<TitleSession> session = TitleSession::Boot(setup, platform::ClockKind::Virtual, nullptr, message);
+    std::unique_ptr<TitleSession> session = TitleSession::Boot(setup, platform::ClockKind::Virtual, nullptr, nullptr, message);
     if (!session || !session->StartInstance(message)) return 1;
 
     session->Main()->RunMacro("DFSB(hwndContext, " + MacroString(dosName) + ", \"\")", nullptr,

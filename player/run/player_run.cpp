@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "player/input/key_names.h"
+#include "player/run/event_tally.h"
 #include "player/run/headless_stage.h"
 #include "player/run/scenario_runner.h"
 #include "player/run/title_location.h"
@@ -102,13 +103,15 @@ bool Prepare(const PlayerOptions& options, Prepared& prepared, std::string& erro
     return CheckScenarioMacros(prepared.scenario, prepared.scenarioName, error);
 }
 
-void Summarise(const Prepared& prepared, const PlayerOptions& options, const RunOutcome& outcome, std::ostream& out) {
+void Summarise(const Prepared& prepared, const PlayerOptions& options, const RunOutcome& outcome,
+               const EventTally& tally, std::ostream& out) {
     out << "korivan-player: ran " << prepared.titleDir.string() << " with " << prepared.scenarioName
         << (options.window ? " in a window" : " headless") << "\n";
     out << "  " << outcome.screenshots.size() << " screenshot" << (outcome.screenshots.size() == 1 ? "" : "s")
         << " and the event log in " << options.out.string() << "/\n";
     for (const fs::path& shot : outcome.screenshots) out << "    " << shot.string() << "\n";
     out << "    " << (options.out / EVENT_LOG_NAME).string() << "\n";
+    tally.Describe(out);
 }
 
 }  // namespace
@@ -140,14 +143,15 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err
         stage = window.get();
     }
 
-    ScenarioRunner runner(options.settings, places, *stage);
+    EventTally tally;  // before the runner, whose session writes the log's last line as it goes
+    ScenarioRunner runner(options.settings, places, *stage, tally);
     RunOutcome outcome = runner.Run(prepared.scenario);
     if (outcome.ok && window && runner.Session() != nullptr && !runner.Ended()) window->RunUntilClosed(*runner.Session());
     if (!outcome.ok) {
         err << "korivan-player: " << outcome.message << "\n";
         return EXIT_RUN_FAILED;
     }
-    Summarise(prepared, options, outcome, out);
+    Summarise(prepared, options, outcome, tally, out);
     return 0;
 }
 

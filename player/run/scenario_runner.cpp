@@ -20,8 +20,9 @@ int Coord(std::int64_t value) { return static_cast<int>(value); }
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(const MachineSettings& settings, RunPlaces places, RunStage& stage)
-    : m_settings(settings), m_places(std::move(places)), m_stage(stage) {}
+ScenarioRunner::ScenarioRunner(const MachineSettings& settings, RunPlaces places, RunStage& stage,
+                               platform::EventObserver& observer)
+    : m_settings(settings), m_places(std::move(places)), m_stage(stage), m_observer(observer) {}
 
 ScenarioRunner::~ScenarioRunner() = default;
 
@@ -50,7 +51,7 @@ bool ScenarioRunner::Boot() {
         eventLog = m_places.output->Create(EVENT_LOG_NAME, error);
         if (eventLog == nullptr) error = "cannot write the event log: " + error;
     }
-    if (eventLog == nullptr || !(m_session = TitleSession::Boot(setup, m_stage.Clock(), eventLog, error))) {
+    if (eventLog == nullptr || !(m_session = TitleSession::Boot(setup, m_stage.Clock(), eventLog, &m_observer, error))) {
         m_outcome.ok = false;
         m_outcome.message = error;
         return false;

@@ -34,7 +34,9 @@ struct RunOutcome {
 
 class ScenarioRunner {
 public:
-    ScenarioRunner(const MachineSettings& settings, RunPlaces places, RunStage& stage);
+    // `observer` is told of every event of the run's log; it must outlive the runner.
+    ScenarioRunner(const MachineSettings& settings, RunPlaces places, RunStage& stage,
+                   platform::EventObserver& observer);
     ~ScenarioRunner();
 
     RunOutcome Run(const Scenario& scenario);
@@ -56,6 +58,7 @@ private:
     MachineSettings m_settings;  // the command line's, then the scenario's over them
     RunPlaces m_places;
     RunStage& m_stage;
+    platform::EventObserver& m_observer;
     std::unique_ptr<TitleSession> m_session;
     std::vector<int> m_heldAnswers;
     std::vector<std::string> m_heldNotes;

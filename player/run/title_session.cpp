@@ -19,10 +19,12 @@ TitleSession::~TitleSession() {
 }
 
 std::unique_ptr<TitleSession> TitleSession::Boot(const MachineSetup& setup, platform::ClockKind clock,
-                                                 std::FILE* eventLog, std::string& error) {
+                                                 std::FILE* eventLog, platform::EventObserver* observer,
+                                                 std::string& error) {
     (void)error;
     auto machine = std::make_unique<platform::Machine>(setup.config, clock);
     if (eventLog != nullptr) machine->Get().Log().WriteTo(eventLog);
+    machine->Get().Log().Observe(observer);
     return std::unique_ptr<TitleSession>(new TitleSession(std::move(machine), setup.titleFolder));
 }
 

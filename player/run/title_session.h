@@ -19,9 +19,11 @@ namespace player {
 class TitleSession {
 public:
     // Boots; the event log also goes to `eventLog` (the session's machine closes it), or stays in
-    // memory only when it is nullptr. Nullptr with a message when the machine cannot be had.
+    // memory only when it is nullptr, and `observer` (when not nullptr) is told of every event;
+    // it must outlive the session. Nullptr with a message when the machine cannot be had.
     static std::unique_ptr<TitleSession> Boot(const MachineSetup& setup, platform::ClockKind clock,
-                                              std::FILE* eventLog, std::string& error);
+                                              std::FILE* eventLog, platform::EventObserver* observer,
+                                              std::string& error);
     ~TitleSession();
     TitleSession(const TitleSession&) = delete;
     TitleSession& operator=(const TitleSession&) = delete;

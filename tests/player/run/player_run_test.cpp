@@ -148,6 +148,26 @@ TEST(PlayerRun, WhatOnlyRunningTellsExitsWithStatus1AndFileLine) {
     EXPECT_FALSE(fs::exists(options.out / "never.png"));
 }
 
+// The errors and message boxes of a run reach the person: counted, and the first few named.
+TEST(PlayerRun, TheSummaryCountsErrorsAndMessageBoxes) {
+    testsupport::TempFolder folder;
+    PlayerOptions options;
+    options.scenario = folder.Write("faults.scn",
+                                    "start\nmacro Bogus(1)\nmacro Bogus(2)\nmacro Bogus(3)\nmacro Bogus(4)\n"
+                                    "answer no\nkey alt+f4\nquit\n");
+    options.out = folder / "out";
+    RunResult run = RunWith(options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("  4 errors, the first 3:\n"
+                           "    macro not run: unknown macro Bogus: Bogus(1)\n"
+                           "    macro not run: unknown macro Bogus: Bogus(2)\n"
+                           "    macro not run: unknown macro Bogus: Bogus(3)\n"
+                           "  1 message box:\n"
+                           "    Vellum & Quill StarVALE Demo: Do you wish to exit StarVALE Demo? (answered no)\n"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST(PlayerRun, TheDemoTourGivesTheSameFilesEveryTime) {
     testsupport::TempFolder folder;
     PlayerOptions first;
