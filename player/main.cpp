@@ -7,6 +7,7 @@
 #include "player/cli/player_options.h"
 #include "player/render/picture_render.h"
 #include "player/run/player_run.h"
+#include "player/run/stop_signals.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
         }
         case player::PlayerAction::Run: break;
     }
+    player::CatchStopSignals();
     return player::RunPlayer(options, std::cout, std::cerr);
 }

@@ -38,6 +38,7 @@ enum OptionId : int {
     TITLE = 256,
     SCENARIO,
     OUT,
+    STRICT,
     WINDOW,
     SCALE,
     DISPLAY,
@@ -65,6 +66,7 @@ const std::vector<option> RUN_OPTIONS = WithSettings({
     {"title", required_argument, nullptr, TITLE},
     {"scenario", required_argument, nullptr, SCENARIO},
     {"out", required_argument, nullptr, OUT},
+    {"strict", no_argument, nullptr, STRICT},
     {"window", no_argument, nullptr, WINDOW},
     {"scale", required_argument, nullptr, SCALE},
     {"help", no_argument, nullptr, HELP},
@@ -124,6 +126,7 @@ bool ReadRunOption(const GivenOption& given, PlayerOptions& out, std::string& er
         case TITLE: out.title = std::filesystem::path(value); return true;
         case SCENARIO: out.scenario = std::filesystem::path(value); return true;
         case OUT: out.out = std::filesystem::path(value); return true;
+        case STRICT: out.strict = true; return true;
         case WINDOW: out.window = true; return true;
         case SCALE:
             if (value != "1" && value != "2" && value != "3")
@@ -192,6 +195,7 @@ Options:
       --title=DIR        play the title in DIR (the same as giving DIR)
       --scenario=FILE    run the scenario FILE instead of the title's tour
       --out=DIR          where screenshots and events.jsonl go (default korivan-out)
+      --strict           end the run with status 1 at its first error event, saying which
       --window           play in a real window on the real clock, with mouse, keyboard and sound
       --scale=1|2|3      window mode: each screen pixel as N x N (default 2)
   -h, --help             print this help, then exit
@@ -236,10 +240,11 @@ Scenario commands (one a line, # starts a comment; settings come before start):
   quit                            end the run
 
 Exit status:
-  0  success
-  1  a failure while running
-  2  a mistake found before anything runs: the command line, a scenario line (FILE:LINE), a
-     missing title or scenario file
+  0    success
+  1    a failure while running; under --strict, an error event
+  2    a mistake found before anything runs: the command line, a scenario line (FILE:LINE), a
+       missing title or scenario file
+  130  stopped by SIGINT (Ctrl+C); 143 by SIGTERM: the event log is complete to that moment
 )";
 }
 

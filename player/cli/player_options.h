@@ -34,6 +34,7 @@ struct PlayerOptions {
     std::optional<std::filesystem::path> title;     // a title folder; else the embedded demo title
     std::optional<std::filesystem::path> scenario;  // else the title's tour
     std::filesystem::path out = "korivan-out";
+    bool strict = false;  // any error event ends the run with status 1
     bool window = false;
     int scale = 2;
     MachineSettings settings;

@@ -13,6 +13,7 @@
 #include "player/run/event_tally.h"
 #include "player/run/headless_stage.h"
 #include "player/run/scenario_runner.h"
+#include "player/run/stop_signals.h"
 #include "player/run/title_location.h"
 #include "player/window/window_stage.h"
 
@@ -130,12 +131,14 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err
     }
 
     RunPlaces places{prepared.titleDir, fs::current_path(), output.get(), prepared.scenarioName};
+    EventTally tally;  // before the runner, whose session writes the log's last line as it goes
+    RunStop stop(tally, options.strict);
     std::unique_ptr<WindowStage> window;
-    HeadlessStage headless;
+    HeadlessStage headless(stop);
     RunStage* stage = &headless;
     if (options.window) {
         platform::MachineConfig screen;
-        window = WindowStage::Open(screen.screenWidth, screen.screenHeight, options.scale, error);
+        window = WindowStage::Open(screen.screenWidth, screen.screenHeight, options.scale, stop, error);
         if (!window) {
             err << "korivan-player: cannot open a window: " << error << "\n";
             return EXIT_RUN_FAILED;
@@ -143,8 +146,7 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err
         stage = window.get();
     }
 
-    EventTally tally;  // before the runner, whose session writes the log's last line as it goes
-    ScenarioRunner runner(options.settings, places, *stage, tally);
+    ScenarioRunner runner(options.settings, places, *stage, tally, stop);
     RunOutcome outcome = runner.Run(prepared.scenario);
     if (outcome.ok && window && runner.Session() != nullptr && !runner.Ended()) window->RunUntilClosed(*runner.Session());
     if (!outcome.ok) {
@@ -152,6 +154,14 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err
         return EXIT_RUN_FAILED;
     }
     Summarise(prepared, options, outcome, tally, out);
+    if (int signal = CaughtStopSignal(); signal != 0) {
+        err << "korivan-player: stopped by " << StopSignalName(signal) << "; the event log is complete to that moment\n";
+        return 128 + signal;
+    }
+    if (stop.StoppedByError()) {
+        err << "korivan-player: --strict: the run stopped at its first error: " << tally.FirstErrors().front() << "\n";
+        return EXIT_RUN_FAILED;
+    }
     return 0;
 }
 

@@ -21,14 +21,18 @@ int Coord(std::int64_t value) { return static_cast<int>(value); }
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(const MachineSettings& settings, RunPlaces places, RunStage& stage,
-                               platform::EventObserver& observer)
-    : m_settings(settings), m_places(std::move(places)), m_stage(stage), m_observer(observer) {}
+                               platform::EventObserver& observer, RunStop& stop)
+    : m_settings(settings), m_places(std::move(places)), m_stage(stage), m_observer(observer), m_stop(stop) {}
 
 ScenarioRunner::~ScenarioRunner() = default;
 
 RunOutcome ScenarioRunner::Run(const Scenario& scenario) {
     for (const ScenarioCommand& command : scenario.commands) {
         if (!Carry(command) || !m_outcome.ok || m_quit) break;
+        if (m_session && m_stop.Requested(*m_session)) {
+            m_quit = true;
+            break;
+        }
     }
     return m_outcome;
 }

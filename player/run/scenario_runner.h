@@ -14,6 +14,7 @@
 #include "player/cli/player_options.h"
 #include "player/run/output_folder.h"
 #include "player/run/run_stage.h"
+#include "player/run/run_stop.h"
 #include "player/run/title_session.h"
 #include "player/scenario/scenario.h"
 
@@ -34,15 +35,15 @@ struct RunOutcome {
 
 class ScenarioRunner {
 public:
-    // `observer` is told of every event of the run's log; it must outlive the runner.
+    // `observer` is told of every event of the run's log; it and `stop` must outlive the runner.
     ScenarioRunner(const MachineSettings& settings, RunPlaces places, RunStage& stage,
-                   platform::EventObserver& observer);
+                   platform::EventObserver& observer, RunStop& stop);
     ~ScenarioRunner();
 
     RunOutcome Run(const Scenario& scenario);
     // The session once booted (nullptr before), for the stage.
     TitleSession* Session() { return m_session.get(); }
-    // Whether the scenario ended the run itself (quit, or the window closed).
+    // Whether the run ended before its scenario's end: quit, the window closed, or a stop.
     bool Ended() const { return m_quit; }
 
 private:
@@ -59,6 +60,7 @@ private:
     RunPlaces m_places;
     RunStage& m_stage;
     platform::EventObserver& m_observer;
+    RunStop& m_stop;
     std::unique_ptr<TitleSession> m_session;
     std::vector<int> m_heldAnswers;
     std::vector<std::string> m_heldNotes;

@@ -42,11 +42,14 @@ void DrawCursor(const platform::user::CursorImage& cursor, PointerImage& out) {
 
 }  // namespace
 
-std::unique_ptr<WindowStage> WindowStage::Open(int width, int height, int scale, std::string& error) {
+std::unique_ptr<WindowStage> WindowStage::Open(int width, int height, int scale, RunStop& stop, std::string& error) {
+    // SIGINT and SIGTERM are the player's (stop_signals.h): SDL would turn them into a close
+    // request, which the title may answer with a question nobody is there to answer.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<SdlScreenWindow> window =
         SdlScreenWindow::Open("KORIVAN", width, height, scale, error);
     if (!window) return nullptr;
-    return std::unique_ptr<WindowStage>(new WindowStage(std::move(window)));
+    return std::unique_ptr<WindowStage>(new WindowStage(std::move(window), stop));
 }
 
 void WindowStage::Booted(TitleSession& session) {
@@ -67,8 +70,17 @@ void WindowStage::ArmFrameAlarm(TitleSession& session) {
     machine.Alarms().At(machine.GetClock().NowMs() + FRAME_MS, [this, &session] {
         for (const WindowEvent& event : m_window->TakeEvents()) Deliver(session, event);
         Show();
+        StopWhenAsked(session);
         ArmFrameAlarm(session);
     });
+}
+
+// WM_QUIT lets go every loop on the way out (a message box's, a call's wait), each handing it on
+// to the one below, until the main loop ends the instance.
+void WindowStage::StopWhenAsked(TitleSession& session) {
+    if (m_quitPosted || !m_stop.Requested(session)) return;
+    PostQuitMessage(0);
+    m_quitPosted = true;
 }
 
 bool WindowStage::Pass(TitleSession& session, std::uint64_t ms) {
@@ -87,7 +99,7 @@ void WindowStage::RunUntilClosed(TitleSession& session) {
 
 bool WindowStage::Frame(TitleSession& session, std::uint64_t ms) {
     PassTime(session, ms);
-    return session.Running();
+    return session.Running() && !m_stop.Requested(session);
 }
 
 void WindowStage::Deliver(TitleSession& session, const WindowEvent& event) {

@@ -168,6 +168,39 @@ TEST(PlayerRun, TheSummaryCountsErrorsAndMessageBoxes) {
         << run.out;
 }
 
+// Under --strict the first error event ends the run with status 1, naming it; nothing after it
+// runs. Without --strict the same run goes on to its end.
+TEST(PlayerRun, StrictEndsTheRunAtTheFirstError) {
+    testsupport::TempFolder folder;
+    const struct {
+        const char* name;
+        const char* scenario;
+    } cases[] = {
+        {"a macro's error", "start\nmacro Bogus(1)\nmacro Bogus(2)\nscreenshot after.png\n"},
+        // The card (panel 5) puts itself away after a second and runs its close macro.
+        {"an error while time passes", "start\nmacro CP(hwndContext, 5, 0, 0, 1)\nmacro SP(hwndContext, 5, 10, `Bogus(1)')\n"
+                                       "wait 60000\nmacro Bogus(2)\nscreenshot after.png\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool strict : {false, true}) {
+            PlayerOptions options;
+            options.strict = strict;
+            options.scenario = folder.Write(std::string(c.name) + ".scn", c.scenario);
+            options.out = folder / c.name / (strict ? "strict" : "lenient");
+            RunResult run = RunWith(options);
+            std::string events = ReadFile(options.out / "events.jsonl");
+            EXPECT_EQ(run.status, strict ? 1 : 0) << run.err;
+            EXPECT_EQ(fs::exists(options.out / "after.png"), !strict);
+            EXPECT_EQ(events.find("Bogus(2)") != std::string::npos, !strict) << "nothing runs after the error";
+            if (strict) {
+                EXPECT_NE(run.err.find("korivan-player: --strict: the run stopped at its first error: "), std::string::npos)
+                    << run.err;
+            }
+        }
+    }
+}
+
 TEST(PlayerRun, TheDemoTourGivesTheSameFilesEveryTime) {
     testsupport::TempFolder folder;
     PlayerOptions first;
