@@ -1,8 +1,9 @@
 // player_run.h: a whole run of korivan-player on a title: the scenario read and checked, the
 // output folder made, the stage opened (headless or a window), the scenario carried out, and a
 // short summary. Exit statuses: 0 success; 1 a failure while running (a window that was not
-// there, a file that could not be written, no window could be opened); 2 a mistake found before
-// anything ran (a scenario line, a missing title or scenario file), said as file:line.
+// there, a file that could not be written, no window could be opened) or, under --strict, an
+// error event; 2 a mistake found before anything ran (run_preparation.h), said as file:line;
+// 128 + the signal when SIGINT or SIGTERM ended the run.
 #pragma once
 
 #include <iosfwd>

@@ -20,22 +20,22 @@ fs::path ProgramFolder() {
 
 }  // namespace
 
-bool HoldsTitle(const fs::path& folder) {
+std::optional<fs::path> TitleFileIn(const fs::path& folder) {
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
         if (entry.is_regular_file(ec) &&
             platform::base::EqualsIgnoringAsciiCase(entry.path().filename().string(), "title.kvt")) {
-            return true;
+            return entry.path();
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 std::optional<fs::path> DemoTitleFolder() {
     fs::path installed = ProgramFolder() / ".." / "share" / "korivan" / "titles" / "starvale-demo";
-    if (HoldsTitle(installed)) return installed.lexically_normal();
+    if (TitleFileIn(installed)) return installed.lexically_normal();
     fs::path source = fs::path(KORIVAN_SOURCE_DIR) / "titles" / "starvale-demo";
-    if (HoldsTitle(source)) return source;
+    if (TitleFileIn(source)) return source;
     return std::nullopt;
 }
 

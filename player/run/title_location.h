@@ -14,7 +14,7 @@ constexpr const char* TOUR_FILE_NAME = "tour.scn";
 
 // The demo title's folder, or nullopt when it is nowhere to be found.
 std::optional<std::filesystem::path> DemoTitleFolder();
-// Whether `folder` holds a title file (any case, as DOS names go).
-bool HoldsTitle(const std::filesystem::path& folder);
+// The title file in `folder` (its name in any case, as DOS names go), or nullopt when there is none.
+std::optional<std::filesystem::path> TitleFileIn(const std::filesystem::path& folder);
 
 }  // namespace player

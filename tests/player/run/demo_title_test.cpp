@@ -54,7 +54,7 @@ TEST(DemoTitle, RegistersEveryRoutineOfTheLibraryUnderBothNames) {
 }
 
 TEST(DemoTitle, ItsTourIsAValidScenario) {
-    EXPECT_TRUE(player::HoldsTitle(DemoFolder()));
+    EXPECT_TRUE(player::TitleFileIn(DemoFolder()));
     player::Scenario tour;
     viewer::TextFileError error;
     EXPECT_TRUE(player::ParseScenario(ReadFile(DemoFolder() / player::TOUR_FILE_NAME), "tour.scn", nullptr, tour, error))

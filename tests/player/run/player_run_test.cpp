@@ -136,6 +136,39 @@ TEST(PlayerRun, AFolderWithoutATitleIsRefusedBeforeRunning) {
     EXPECT_NE(result.err.find("no title in"), std::string::npos) << result.err;
 }
 
+// A title file with a mistake, or a drive standing for a folder that is not there, is refused
+// before anything runs, naming the file on this computer (and the line), not its DOS path.
+TEST(PlayerRun, TitleAndDriveMistakesAreRefusedBeforeRunningWithStatus2) {
+    testsupport::TempFolder folder;
+    fs::path title = folder.MakeFolder("title");
+    fs::path titleFile = title / "Title.kvt";
+    fs::path nowhere = folder / "nowhere";
+    const struct {
+        const char* name;
+        const char* titleText;
+        std::vector<std::pair<char, fs::path>> drives;
+        std::string message;
+    } cases[] = {
+        {"a mistake in the title file", "[title]\ncaption = Bad\n\n[topic a]\nBogus(1\n", {},
+         titleFile.string() + ":5: bad macro: column 8: missing ')' of Bogus"},
+        {"a drive without its folder", "[title]\ncaption = Good\n", {{'E', nowhere}},
+         "--drive E=" + nowhere.string() + ": no such folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Write("title/Title.kvt", c.titleText);
+        PlayerOptions options;
+        options.title = title;
+        options.scenario = folder.Write("start.scn", "start\nquit\n");
+        options.settings.drives = c.drives;
+        options.out = folder / "out" / c.name;
+        RunResult result = RunWith(options);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, "korivan-player: " + c.message + "\n");
+        EXPECT_FALSE(fs::exists(options.out / "events.jsonl")) << "nothing may run";
+    }
+}
+
 TEST(PlayerRun, WhatOnlyRunningTellsExitsWithStatus1AndFileLine) {
     testsupport::TempFolder folder;
     PlayerOptions options;
