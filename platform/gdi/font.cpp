@@ -15,18 +15,6 @@
 
 namespace platform::gdi {
 
-namespace {
-
-constexpr const char* SIZES[] = {"08", "10", "12", "14", "18", "24"};
-constexpr const char* DPIS[] = {"100dpi", "75dpi"};
-
-std::string StrikeTail(const char* dpi, bool bold, const char* size) {
-    return std::string(dpi) + "/helv" + (bold ? "B" : "R") + size + ".pcf.gz";
-}
-const char* ScalableTail(bool bold) { return bold ? "dejavu/DejaVuSans-Bold.ttf" : "dejavu/DejaVuSans.ttf"; }
-
-}  // namespace
-
 FontFace::FontFace(FT_FaceRec_* face, int bold) : m_face(face), m_weight(bold ? 700 : 400) {
     const FT_Size_Metrics& metrics = m_face->size->metrics;
     m_ascent = static_cast<int>((metrics.ascender + 63) >> 6);
@@ -90,25 +78,13 @@ void FontLibrary::LoadCatalogue() {
         Sys().Log().Error("GDI: FreeType could not be started; text will not be drawn");
         return;
     }
-    std::vector<std::string> tails;
+    FontCatalogue catalogue = FindFontCatalogue(m_folders);
     for (int bold = 0; bold < 2; ++bold) {
-        for (const char* dpi : DPIS) {
-            for (const char* size : SIZES) tails.push_back(StrikeTail(dpi, bold != 0, size));
+        for (const std::filesystem::path& file : catalogue.strikes[bold]) {
+            FontFace* face = Open(file, 0, bold != 0, true);
+            if (face) m_strikes[bold].push_back(Strike{file, face->CharHeight(), face->CellHeight()});
         }
-        tails.push_back(ScalableTail(bold != 0));
-    }
-    auto found = FindFontFiles(m_folders, tails);
-    for (int bold = 0; bold < 2; ++bold) {
-        for (const char* dpi : DPIS) {
-            for (const char* size : SIZES) {
-                auto it = found.find(StrikeTail(dpi, bold != 0, size));
-                if (it == found.end()) continue;
-                FontFace* face = Open(it->second, 0, bold != 0, true);
-                if (face) m_strikes[bold].push_back(Strike{it->second, face->CharHeight(), face->CellHeight()});
-            }
-        }
-        auto it = found.find(ScalableTail(bold != 0));
-        if (it != found.end()) m_scalable[bold] = it->second;
+        m_scalable[bold] = catalogue.scalable[bold];
     }
     if (m_strikes[0].empty() && m_strikes[1].empty() && m_scalable[0].empty() && m_scalable[1].empty()) {
         Sys().Log().Error("GDI: no font files found (install xfonts-100dpi, xfonts-75dpi or fonts-dejavu-core); "

@@ -43,7 +43,7 @@ GdiState::GdiState(System& system)
     : m_screen(std::make_unique<Screen>(system.Config().display, system.Config().screenWidth,
                                         system.Config().screenHeight)),
       m_palettes(std::make_unique<PaletteManager>()),
-      m_fonts(std::make_unique<FontLibrary>(StandardFontFolders())),
+      m_fonts(std::make_unique<FontLibrary>(FontFolders())),
       m_objects(base::GDI_HANDLES.first, base::GDI_HANDLES.last, base::GDI_HANDLES.step),
       m_logPixels(system.Config().fonts == FontSetting::Large ? 120 : 96) {
     CreateStockObjects();

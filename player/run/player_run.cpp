@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "platform/gdi/font_files.h"
 #include "player/run/event_tally.h"
 #include "player/run/headless_stage.h"
 #include "player/run/run_preparation.h"
@@ -18,6 +19,16 @@ namespace fs = std::filesystem;
 
 constexpr int EXIT_RUN_FAILED = 1;
 constexpr int EXIT_BAD_INPUT = 2;
+
+// Without a face to draw with, every caption, button and page of text would be blank.
+bool AFontIsInstalled(std::ostream& err) {
+    if (!platform::gdi::FindFontCatalogue(platform::gdi::FontFolders()).Empty()) return true;
+    err << "korivan-player: no usable font: fontconfig knows none of the faces text is drawn with (DejaVu Sans, "
+           "or the X11 bitmap Helvetica for small text)\n"
+           "korivan-player: install the Debian package fonts-dejavu-core (xfonts-75dpi and xfonts-100dpi too, for "
+           "small text): sudo apt-get install fonts-dejavu-core xfonts-75dpi xfonts-100dpi\n";
+    return false;
+}
 
 void Summarise(const PreparedRun& prepared, const PlayerOptions& options, const RunOutcome& outcome,
                const EventTally& tally, std::ostream& out) {
@@ -39,6 +50,7 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err
         err << "korivan-player: " << error << "\n";
         return EXIT_BAD_INPUT;
     }
+    if (!AFontIsInstalled(err)) return EXIT_RUN_FAILED;
     std::unique_ptr<OutputFolder> output = OutputFolder::Open(options.out, error);
     if (!output) {
         err << "korivan-player: " << error << "\n";

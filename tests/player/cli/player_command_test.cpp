@@ -52,32 +52,55 @@ TEST(PlayerCommand, VersionAndMistakes) {
 
 constexpr const char* TRY_HELP = "Try 'korivan-player --help' for more information.\n";
 
+// `text` with each {DIR} the folder's path.
+std::string InFolder(std::string text, const testsupport::TempFolder& folder) {
+    for (std::size_t at; (at = text.find("{DIR}")) != std::string::npos;) text.replace(at, 5, folder.Path().string());
+    return text;
+}
+
 // What a person sees for each kind of call: the status and the whole output (or, where it holds
-// a path or a version, how it starts and what it holds).
+// a path, a version or a summary, what it holds). {DIR} is a folder holding a scenario that only
+// starts the title (start.scn), one meeting an error (bogus.scn), a title with a mistake on its
+// fifth line (bad/) and a fontconfig configuration that knows no fonts (no-fonts.conf).
 TEST(PlayerCommand, StatusesAndMessages) {
+    testsupport::TempFolder folder;
+    folder.Write("start.scn", "start\nquit\n");
+    folder.Write("bogus.scn", "start\nmacro Bogus(1)\nmacro Bogus(2)\n");
+    folder.Write("bad/TITLE.KVT", "[title]\ncaption = Bad\n\n[topic a]\nBogus(1\n");
+    folder.Write("no-fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
     const struct {
+        const char* environment;
         const char* arguments;
         int status;
-        std::string exactly;         // the whole output, when not empty
+        std::string exactly;  // the whole output, when not empty
         std::vector<std::string> holds;
     } cases[] = {
-        {"--bogus", 2, std::string("korivan-player: unrecognized option '--bogus'\n") + TRY_HELP, {}},
-        {"--title", 2, std::string("korivan-player: option '--title' requires an argument\n") + TRY_HELP, {}},
-        {"--window=yes", 2, std::string("korivan-player: option '--window' doesn't allow an argument\n") + TRY_HELP, {}},
-        {"--display=vga", 2,
+        {"", "--bogus", 2, std::string("korivan-player: unrecognized option '--bogus'\n") + TRY_HELP, {}},
+        {"", "--title", 2, std::string("korivan-player: option '--title' requires an argument\n") + TRY_HELP, {}},
+        {"", "--window=yes", 2, std::string("korivan-player: option '--window' doesn't allow an argument\n") + TRY_HELP, {}},
+        {"", "--display=vga", 2,
          std::string("korivan-player: --display takes palette, truecolor or 16, not 'vga'\n") + TRY_HELP, {}},
-        {"a b", 2, std::string("korivan-player: extra operand 'b' (the title folder is given already)\n") + TRY_HELP, {}},
-        {"render", 2,
+        {"", "a b", 2, std::string("korivan-player: extra operand 'b' (the title folder is given already)\n") + TRY_HELP, {}},
+        {"", "render", 2,
          std::string("korivan-player: render needs a picture: korivan-player render PICTURE -o OUT.png\n") + TRY_HELP, {}},
-        {"-V", 0, "", {"korivan-player ", "\nCopyright (C) The KORIVAN developers. Released under the MIT licence.\n"}},
-        {"-h", 0, "", {"korivan-player - ", "\nUsage: korivan-player [OPTION]... [DIR]\n"}},
+        {"", "-V", 0, "", {"korivan-player ", "\nCopyright (C) The KORIVAN developers. Released under the MIT licence.\n"}},
+        {"", "-h", 0, "", {"korivan-player - ", "\nUsage: korivan-player [OPTION]... [DIR]\n"}},
+        {"", "{DIR}/bad --scenario={DIR}/start.scn --out={DIR}/out", 2,
+         "korivan-player: {DIR}/bad/TITLE.KVT:5: bad macro: column 8: missing ')' of Bogus\n", {}},
+        {"", "--drive=E={DIR}/nowhere --scenario={DIR}/start.scn --out={DIR}/out", 2,
+         "korivan-player: --drive E={DIR}/nowhere: no such folder\n", {}},
+        {"", "--strict --scenario={DIR}/bogus.scn --out={DIR}/out", 1, "",
+         {"  1 error:\n", "korivan-player: --strict: the run stopped at its first error: macro not run: unknown macro Bogus: Bogus(1)\n"}},
+        {"", "--scenario={DIR}/bogus.scn --out={DIR}/out", 0, "", {"  2 errors:\n"}},
+        {"FONTCONFIG_FILE={DIR}/no-fonts.conf", "--scenario={DIR}/start.scn --out={DIR}/out", 1, "",
+         {"korivan-player: no usable font: ", "sudo apt-get install fonts-dejavu-core"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
-        Output run = Call(c.arguments);
+        Output run = Call(InFolder(c.arguments, folder), InFolder(std::string("env ") + c.environment, folder));
         EXPECT_EQ(run.status, c.status);
         if (!c.exactly.empty()) {
-            EXPECT_EQ(run.text, c.exactly);
+            EXPECT_EQ(run.text, InFolder(c.exactly, folder));
         }
         for (const std::string& part : c.holds) EXPECT_NE(run.text.find(part), std::string::npos) << run.text;
     }
