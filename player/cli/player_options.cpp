@@ -40,7 +40,9 @@ enum OptionId : int {
     OUT,
     STRICT,
     WINDOW,
+    FULL_SCREEN,
     SCALE,
+    VERBOSE,
     DISPLAY,
     FONTS,
     WAVE_DEVICES,
@@ -68,7 +70,9 @@ const std::vector<option> RUN_OPTIONS = WithSettings({
     {"out", required_argument, nullptr, OUT},
     {"strict", no_argument, nullptr, STRICT},
     {"window", no_argument, nullptr, WINDOW},
+    {"fullscreen", no_argument, nullptr, FULL_SCREEN},
     {"scale", required_argument, nullptr, SCALE},
+    {"verbose", no_argument, nullptr, VERBOSE},
     {"help", no_argument, nullptr, HELP},
     {"version", no_argument, nullptr, VERSION},
 });
@@ -128,6 +132,8 @@ bool ReadRunOption(const GivenOption& given, PlayerOptions& out, std::string& er
         case OUT: out.out = std::filesystem::path(value); return true;
         case STRICT: out.strict = true; return true;
         case WINDOW: out.window = true; return true;
+        case FULL_SCREEN: out.window = out.fullScreen = true; return true;
+        case VERBOSE: out.verbose = true; return true;
         case SCALE:
             if (value != "1" && value != "2" && value != "3")
                 return Fail(error, "--scale takes 1, 2 or 3, not '" + value + "'");
@@ -197,7 +203,9 @@ Options:
       --out=DIR          where screenshots and events.jsonl go (default korivan-out)
       --strict           end the run with status 1 at its first error event, saying which
       --window           play in a real window on the real clock, with mouse, keyboard and sound
-      --scale=1|2|3      window mode: each screen pixel as N x N (default 2)
+      --fullscreen       play in a window that starts full screen (F11 leaves it)
+      --scale=1|2|3      show each screen pixel as N x N (default: the largest that fits the desktop)
+      --verbose          let SDL's and the sound libraries' own start-up messages through
   -h, --help             print this help, then exit
   -V, --version          print the version, then exit
 
@@ -211,6 +219,10 @@ Machine settings (the machine the title runs on; a scenario's own settings win):
       --answer=yes|no|ok               the answer every message box gets
 The default sound card is one real device, "KORIVAN Wave Output". The title's folder is drive
 D:, or the next free letter when --drive takes D:.
+
+In the window: F11 toggles full screen; F12 writes a screenshot into the output folder
+(screenshot-001.png, then the next number) and prints its path. Closing the window asks the
+title, as the viewer's close box would; Ctrl+C in the terminal ends the run at once.
 
 Render:
 korivan-player render PICTURE -o OUT.png shows one BMP or GIF file as a title's DFSB shows it (the

@@ -36,7 +36,9 @@ struct PlayerOptions {
     std::filesystem::path out = "korivan-out";
     bool strict = false;  // any error event ends the run with status 1
     bool window = false;
-    int scale = 2;
+    bool fullScreen = false;    // the window starts full screen (--fullscreen, which implies --window)
+    std::optional<int> scale;   // the window's; else the largest that fits the desktop
+    bool verbose = false;       // SDL's and its libraries' own messages reach the terminal
     MachineSettings settings;
     std::filesystem::path picture;  // render: the BMP or GIF file
     std::filesystem::path renderOut;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -44,6 +45,14 @@ int OpenRegularFile(int folder, const std::string& name, std::string& error) {
     return file;
 }
 
+constexpr int MAX_NUMBERED = 999;
+
+std::string Numbered(std::string_view stem, int number, std::string_view extension) {
+    std::string digits = std::to_string(number);
+    return std::string(stem) + "-" + std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits +
+           std::string(extension);
+}
+
 }  // namespace
 
 std::unique_ptr<OutputFolder> OutputFolder::Open(const std::filesystem::path& path, std::string& error) {
@@ -62,6 +71,31 @@ std::unique_ptr<OutputFolder> OutputFolder::Open(const std::filesystem::path& pa
 }
 
 OutputFolder::~OutputFolder() { close(m_descriptor); }
+
+// O_EXCL: a name already taken, by a file, a FIFO or a link (even one pointing nowhere), is
+// passed over, never opened.
+std::FILE* OutputFolder::CreateNumbered(std::string_view stem, std::string_view extension, std::filesystem::path& made,
+                                        std::string& error) const {
+    for (int number = 1; number <= MAX_NUMBERED; ++number) {
+        std::string name = Numbered(stem, number, extension);
+        int file = openat(m_descriptor, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (file < 0 && errno == EEXIST) continue;
+        if (file < 0) {
+            error = Reason(name);
+            return nullptr;
+        }
+        std::FILE* stream = fdopen(file, "wb");
+        if (stream == nullptr) {
+            error = Reason(name);
+            close(file);
+            return nullptr;
+        }
+        made = m_path / name;
+        return stream;
+    }
+    error = Numbered(stem, MAX_NUMBERED, extension) + " and every number before it are taken";
+    return nullptr;
+}
 
 std::FILE* OutputFolder::Create(const std::filesystem::path& relative, std::string& error) const {
     std::vector<std::string> names;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace player {
 
@@ -24,6 +25,11 @@ public:
     // Makes (or empties) the file `relative` (relative, without "..") beneath the folder, making
     // the folders of its name; the open file for writing, or nullptr with the reason.
     std::FILE* Create(const std::filesystem::path& relative, std::string& error) const;
+    // Makes the first of STEM-001EXTENSION, STEM-002EXTENSION... (up to 999) that nothing in the
+    // folder is named yet, leaving every file there as it is; the open file for writing, with its
+    // path in `made`, or nullptr with the reason.
+    std::FILE* CreateNumbered(std::string_view stem, std::string_view extension, std::filesystem::path& made,
+                              std::string& error) const;
 
 private:
     OutputFolder(std::filesystem::path path, int descriptor) : m_path(std::move(path)), m_descriptor(descriptor) {}

@@ -30,6 +30,17 @@ bool AFontIsInstalled(std::ostream& err) {
     return false;
 }
 
+// What plays, as a window list shows it: the title's own caption, then the player's name.
+std::string WindowCaption(const PreparedRun& prepared) {
+    return prepared.caption.empty() ? "KORIVAN" : prepared.caption + " \u2014 KORIVAN";
+}
+
+void SayHowToPlay(const PreparedRun& prepared, const PlayerOptions& options, std::ostream& out) {
+    out << "korivan-player: playing " << (prepared.caption.empty() ? prepared.titleDir.string() : prepared.caption)
+        << " in a window. To leave, close the window (the title may ask first) or press Ctrl+C here.\n"
+        << "  F11: full screen on and off; F12: a screenshot into " << options.out.string() << "/" << std::endl;
+}
+
 void Summarise(const PreparedRun& prepared, const PlayerOptions& options, const RunOutcome& outcome,
                const EventTally& tally, std::ostream& out) {
     out << "korivan-player: ran " << prepared.titleDir.string() << " with " << prepared.scenarioName
@@ -65,11 +76,13 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err
     RunStage* stage = &headless;
     if (options.window) {
         platform::MachineConfig screen;
-        window = WindowStage::Open(screen.screenWidth, screen.screenHeight, options.scale, stop, error);
+        WindowSettings settings{WindowCaption(prepared), options.scale, options.fullScreen, options.verbose};
+        window = WindowStage::Open(screen.screenWidth, screen.screenHeight, settings, *output, stop, out, error);
         if (!window) {
             err << "korivan-player: cannot open a window: " << error << "\n";
             return EXIT_RUN_FAILED;
         }
+        SayHowToPlay(prepared, options, out);
         stage = window.get();
     }
 

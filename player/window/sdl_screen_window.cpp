@@ -1,7 +1,9 @@
 // sdl_screen_window.cpp: the SDL2 window, renderer and texture, and the translation of events.
 #include "player/window/sdl_screen_window.h"
 
+#include <algorithm>
 #include <cctype>
+#include <clocale>
 
 namespace player {
 
@@ -10,7 +12,7 @@ namespace {
 std::string BaseKeyName(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>(key));
     if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>(key));
-    if (key >= SDLK_F1 && key <= SDLK_F12 && key != SDLK_F11) return "f" + std::to_string(key - SDLK_F1 + 1);
+    if (key >= SDLK_F1 && key <= SDLK_F10) return "f" + std::to_string(key - SDLK_F1 + 1);
     switch (key) {
         case SDLK_ESCAPE: return "escape";
         case SDLK_SPACE: return "space";
@@ -46,6 +48,27 @@ std::string NoDisplayReason() {
     return "the display could not be reached (" + named + ")";
 }
 
+// Xlib makes a window's title into what window managers read (WM_NAME, _NET_WM_NAME) through
+// the C library's character types: under the "C" locale the player runs in, a title beyond ASCII
+// (the caption's dash) is refused or garbled. The UTF-8 ones serve while the window is made.
+class Utf8CharacterTypes {
+public:
+    Utf8CharacterTypes() : m_was(std::setlocale(LC_CTYPE, nullptr)) { std::setlocale(LC_CTYPE, "C.UTF-8"); }
+    ~Utf8CharacterTypes() { std::setlocale(LC_CTYPE, m_was.c_str()); }
+    Utf8CharacterTypes(const Utf8CharacterTypes&) = delete;
+    Utf8CharacterTypes& operator=(const Utf8CharacterTypes&) = delete;
+
+private:
+    std::string m_was;
+};
+
+// The largest whole scale at which the screen fits the usable part of the first display.
+int FittingScale(int width, int height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return std::max(1, std::min(usable.w / width, usable.h / height));
+}
+
 }  // namespace
 
 std::string KeyNameFor(SDL_Keycode key, Uint16 modifiers) {
@@ -61,8 +84,8 @@ std::string KeyNameFor(SDL_Keycode key, Uint16 modifiers) {
     return name + base;
 }
 
-std::unique_ptr<SdlScreenWindow> SdlScreenWindow::Open(const std::string& caption, int width, int height, int scale,
-                                                       std::string& error) {
+std::unique_ptr<SdlScreenWindow> SdlScreenWindow::Open(const std::string& caption, int width, int height,
+                                                       std::optional<int> scale, bool fullScreen, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -79,9 +102,17 @@ std::unique_ptr<SdlScreenWindow> SdlScreenWindow::Open(const std::string& captio
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // The title's own Alt+Tab and Ctrl+Esc handling is part of what is being preserved.
     SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
-    SDL_Window* window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width * scale, height * scale, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    int shown = scale.value_or(FittingScale(width, height));
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    {
+        // The renderer may make the window again (for OpenGL), titling it again.
+        Utf8CharacterTypes utf8;
+        window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * shown,
+                                  height * shown, flags);
+        renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    }
     SDL_Texture* texture =
         renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height)
                  : nullptr;
@@ -216,6 +247,11 @@ std::vector<WindowEvent> SdlScreenWindow::TakeEvents() {
                 m_altAlone = false;
                 if (e.key.keysym.sym == SDLK_F11) {
                     if (!e.key.repeat) ToggleFullScreen();
+                    break;
+                }
+                if (e.key.keysym.sym == SDLK_F12) {
+                    out.kind = WindowEvent::Kind::Screenshot;
+                    if (!e.key.repeat) events.push_back(out);
                     break;
                 }
                 out.kind = WindowEvent::Kind::Key;

@@ -1,14 +1,15 @@
 // sdl_screen_window.h: the player's real window: shows the platform's screen, kept sharp by whole
 // scale factors and in proportion (black bars in full screen), and turns the person's mouse and
 // keyboard into the player's input events in screen coordinates and scenario key names.
-// F11 toggles full screen and never reaches the title; closing the window is reported as a
-// request, so that the title can be asked as Viewer would ask it.
+// F11 toggles full screen and F12 asks for a screenshot; neither reaches the title. Closing the
+// window is reported as a request, so that the title can be asked as Viewer would ask it.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct PointerImage {
 };
 
 struct WindowEvent {
-    enum class Kind { MouseMove, MouseDown, MouseUp, Key, CloseRequest };
+    enum class Kind { MouseMove, MouseDown, MouseUp, Key, CloseRequest, Screenshot };
     Kind kind = Kind::MouseMove;
     int x = 0;  // screen coordinates, for the mouse kinds
     int y = 0;
@@ -34,15 +35,17 @@ struct WindowEvent {
 };
 
 // The scenario key name for an SDL key with its modifiers ("ctrl+alt+delete", "shift+f4"), or ""
-// for keys the title never sees (lone modifiers, F11). Modifiers come in the order ctrl, alt,
+// for keys the title never sees (lone modifiers, F11, F12). Modifiers come in the order ctrl, alt,
 // shift. Alt pressed and released alone is reported by the window as the key "alt".
 std::string KeyNameFor(SDL_Keycode key, Uint16 modifiers);
 
 class SdlScreenWindow {
 public:
-    // Opens a window of width x height screen pixels, each shown as scale x scale.
-    static std::unique_ptr<SdlScreenWindow> Open(const std::string& caption, int width, int height, int scale,
-                                                 std::string& error);
+    // Opens a window titled `caption` (UTF-8) of width x height screen pixels, each shown as
+    // scale x scale: by default the largest whole scale at which the window fits the desktop's
+    // usable bounds (its frame aside), at least 1; full screen from the start when asked.
+    static std::unique_ptr<SdlScreenWindow> Open(const std::string& caption, int width, int height,
+                                                 std::optional<int> scale, bool fullScreen, std::string& error);
     ~SdlScreenWindow();
     SdlScreenWindow(const SdlScreenWindow&) = delete;
     SdlScreenWindow& operator=(const SdlScreenWindow&) = delete;

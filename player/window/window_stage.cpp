@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 
 #include "platform/api/user_input.h"
 #include "platform/api/user_messages.h"
@@ -12,6 +13,7 @@
 #include "platform/user/cursors.h"
 #include "player/input/machine_input.h"
 #include "player/run/loop_pass.h"
+#include "player/window/muted_stderr.h"
 #include "player/window/sdl_audio_output.h"
 
 namespace player {
@@ -42,20 +44,29 @@ void DrawCursor(const platform::user::CursorImage& cursor, PointerImage& out) {
 
 }  // namespace
 
-std::unique_ptr<WindowStage> WindowStage::Open(int width, int height, int scale, RunStop& stop, std::string& error) {
+std::unique_ptr<WindowStage> WindowStage::Open(int width, int height, const WindowSettings& settings,
+                                               const OutputFolder& output, RunStop& stop, std::ostream& out,
+                                               std::string& error) {
     // SIGINT and SIGTERM are the player's (stop_signals.h): SDL would turn them into a close
     // request, which the title may answer with a question nobody is there to answer.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    std::unique_ptr<SdlScreenWindow> window =
-        SdlScreenWindow::Open("KORIVAN", width, height, scale, error);
+    std::unique_ptr<SdlScreenWindow> window;
+    {
+        MutedStderr muted(!settings.verbose);
+        window = SdlScreenWindow::Open(settings.caption, width, height, settings.scale, settings.fullScreen, error);
+    }
     if (!window) return nullptr;
-    return std::unique_ptr<WindowStage>(new WindowStage(std::move(window), stop));
+    return std::unique_ptr<WindowStage>(new WindowStage(std::move(window), settings.verbose, output, stop, out));
 }
 
 void WindowStage::Booted(TitleSession& session) {
     ArmFrameAlarm(session);
     std::string error;
-    std::unique_ptr<SdlAudioOutput> audio = SdlAudioOutput::Open(error);
+    std::unique_ptr<SdlAudioOutput> audio;
+    {
+        MutedStderr muted(!m_verbose);
+        audio = SdlAudioOutput::Open(error);
+    }
     if (!audio) {
         std::fprintf(stderr, "korivan-player: no sound output (%s); playing in silence\n", error.c_str());
         return;
@@ -114,6 +125,20 @@ void WindowStage::Deliver(TitleSession& session, const WindowEvent& event) {
         case WindowEvent::Kind::CloseRequest:
             if (viewer::ViewerInstance* main = session.Main()) PostMessage(main->MainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
             break;
+        case WindowEvent::Kind::Screenshot: WriteCapture(); break;
+    }
+}
+
+void WindowStage::WriteCapture() {
+    std::string error;
+    std::filesystem::path made;
+    std::FILE* file = m_output.CreateNumbered("screenshot", ".png", made, error);
+    bool written = file != nullptr && WriteScreenshot(file);
+    if (file != nullptr && std::fclose(file) != 0) written = false;
+    if (written) {
+        m_out << "korivan-player: screenshot " << made.string() << std::endl;
+    } else {
+        std::fprintf(stderr, "korivan-player: no screenshot: %s\n", error.empty() ? "the window could not be read" : error.c_str());
     }
 }
 

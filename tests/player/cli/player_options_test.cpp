@@ -84,6 +84,31 @@ TEST(PlayerOptions, ReadsTheSameCommandLineTwice) {
     }
 }
 
+// The window fits the desktop unless --scale says otherwise; --fullscreen opens it full screen.
+TEST(PlayerOptions, WindowOptions) {
+    static const struct {
+        std::vector<std::string_view> args;
+        bool window;
+        bool fullScreen;
+        std::optional<int> scale;
+        bool verbose;
+    } cases[] = {
+        {{}, false, false, std::nullopt, false},
+        {{"--window"}, true, false, std::nullopt, false},
+        {{"--fullscreen"}, true, true, std::nullopt, false},
+        {{"--window", "--scale=3", "--verbose"}, true, false, 3, true},
+    };
+    for (const auto& c : cases) {
+        PlayerOptions options;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, options, error)) << error;
+        EXPECT_EQ(options.window, c.window);
+        EXPECT_EQ(options.fullScreen, c.fullScreen);
+        EXPECT_EQ(options.scale, c.scale);
+        EXPECT_EQ(options.verbose, c.verbose);
+    }
+}
+
 TEST(PlayerOptions, NoneClearsTheWaveDevices) {
     PlayerOptions options;
     std::string error;

@@ -100,7 +100,7 @@ TEST(WindowMode, APageCoveredByADrawnMessageBoxComesBackWholeWhenItIsAnswered) {
             "  sleep 0.05\n"
             "done\n"
             "sleep 0.5\n"
-            "window=$(xdotool search --sync --name KORIVAN | head -1)\n"
+            "window=$(xdotool search --sync --classname korivan-player | head -1)\n"
             "xdotool mousemove --window \"$window\" 368 272 click 1\n"
             "wait $player\n");
     std::string windowed = "timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' sh " + script.string();
