@@ -1,10 +1,11 @@
 // main.cpp: korivan-player's command line: a run of a title (the default), `render`, --help,
-// --version. Mistakes on the command line exit with status 2, like a scenario's.
+// --version, --list-routines. Mistakes on the command line exit with status 2, like a scenario's.
 #include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "player/cli/player_options.h"
+#include "player/cli/routine_list.h"
 #include "player/render/picture_render.h"
 #include "player/run/player_run.h"
 #include "player/run/stop_signals.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     switch (options.action) {
         case player::PlayerAction::Help: std::cout << player::PlayerHelpText(); return 0;
         case player::PlayerAction::Version: std::cout << player::PlayerVersionText(KORIVAN_VERSION); return 0;
+        case player::PlayerAction::ListRoutines: std::cout << player::RoutineListText(); return 0;
         case player::PlayerAction::Render: {
             std::string message;
             int status = player::RenderPicture(options.picture, options.renderOut,

@@ -1,5 +1,6 @@
 // exports.h: the library's export table in one place: every operation a title's macros call
-// (its long name, its alias and the prototype a title registers it with), the exported window,
+// (its long name, its alias, the prototype a title registers it with and a line on what it does,
+// which `korivan-player --list-routines` prints), the exported window,
 // dialog, timer and enumeration procedures, and the module image that carries them with the
 // library's resources under the name "KORIVAN".
 // A viewer registers the image as a built-in library (with LibraryStart as its start-up routine);
@@ -19,6 +20,7 @@ struct LibraryRoutine {
     const char* prototype;  // as RegisterRoutine takes it ("u=Uuiiu")
     FARPROC proc;
     FARPROC aliasProc;
+    const char* summary;    // what it does, in one line ("creates panel N ... over the window")
     // The alias's own prototype where it groups the same words otherwise (SV takes x and y as one
     // 32-bit value); nullptr: the long name's.
     const char* aliasPrototype = nullptr;

@@ -43,6 +43,7 @@ enum OptionId : int {
     FULL_SCREEN,
     SCALE,
     VERBOSE,
+    LIST_ROUTINES,
     DISPLAY,
     FONTS,
     WAVE_DEVICES,
@@ -73,6 +74,7 @@ const std::vector<option> RUN_OPTIONS = WithSettings({
     {"fullscreen", no_argument, nullptr, FULL_SCREEN},
     {"scale", required_argument, nullptr, SCALE},
     {"verbose", no_argument, nullptr, VERBOSE},
+    {"list-routines", no_argument, nullptr, LIST_ROUTINES},
     {"help", no_argument, nullptr, HELP},
     {"version", no_argument, nullptr, VERSION},
 });
@@ -127,6 +129,7 @@ bool ReadRunOption(const GivenOption& given, PlayerOptions& out, std::string& er
     switch (given.id) {
         case HELP: out.action = PlayerAction::Help; return true;
         case VERSION: out.action = PlayerAction::Version; return true;
+        case LIST_ROUTINES: out.action = PlayerAction::ListRoutines; return true;
         case TITLE: out.title = std::filesystem::path(value); return true;
         case SCENARIO: out.scenario = std::filesystem::path(value); return true;
         case OUT: out.out = std::filesystem::path(value); return true;
@@ -206,6 +209,7 @@ Options:
       --fullscreen       play in a window that starts full screen (F11 leaves it)
       --scale=1|2|3      show each screen pixel as N x N (default: the largest that fits the desktop)
       --verbose          let SDL's and the sound libraries' own start-up messages through
+      --list-routines    print every routine the library exports, with its prototype, then exit
   -h, --help             print this help, then exit
   -V, --version          print the version, then exit
 

@@ -16,7 +16,7 @@
 
 namespace player {
 
-enum class PlayerAction { Run, Render, Help, Version };
+enum class PlayerAction { Run, Render, Help, Version, ListRoutines };
 
 // The machine settings a person can give on the command line; unset ones keep the defaults.
 struct MachineSettings {

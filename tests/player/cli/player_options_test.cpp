@@ -137,6 +137,7 @@ TEST(PlayerOptions, HelpNamesEveryOptionAndScenarioCommand) {
     std::string help = player::PlayerHelpText();
     for (const char* word : {"--title", "--scenario", "--out", "--window", "--scale", "--display", "--fonts",
                              "--wave-devices", "--video", "--windows-dir", "--drive", "--answer", "--version", "render",
+                             "--strict", "--fullscreen", "--verbose", "--list-routines", "F12",
                              "second-instance", "secondary", "macro-in", "rclick", "drag", "click-item", "rclick-item",
                              "key NAME", "wait MS", "screenshot", "log NOTE", "quit"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
