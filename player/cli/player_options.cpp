@@ -213,7 +213,7 @@ Options:
   -h, --help             print this help, then exit
   -V, --version          print the version, then exit
 
-Machine settings (the machine the title runs on; a scenario's own settings win):
+Machine settings (the machine the title runs on; a scenario's own win over them):
       --display=palette|truecolor|16   the display (default palette: 256 colours)
       --fonts=standard|large           the system font setting (default standard)
       --wave-devices=NAME|none         a wave-output device by product name, repeated for more
@@ -228,17 +228,20 @@ In the window: F11 toggles full screen; F12 writes a screenshot into the output 
 (screenshot-001.png, then the next number) and prints its path. Closing the window asks the
 title, as the viewer's close box would; Ctrl+C in the terminal ends the run at once.
 
-Render:
-korivan-player render PICTURE -o OUT.png shows one BMP or GIF file as a title's DFSB shows it (the
-library's full-screen picture: a 640 x 480 screen, black, the picture centred with its palette)
-and writes the screen as a PNG; the picture's folder is drive C:. It exits 1, with the library's
-own message, when the picture cannot be shown.
+The render command shows one BMP or GIF file, PICTURE, as a title's DFSB shows it (the library's
+full-screen picture: a 640 x 480 screen, black, the picture centred with its palette) and writes
+the screen as a PNG; the picture's folder is drive C:. It exits 1, with the library's own
+message, when the picture cannot be shown. The machine settings above apply to it too.
+
+Render options:
   -o, --out=OUT.png      the PNG file to write
-The machine settings above apply too.
 
 Scenario commands (one a line, # starts a comment; settings come before start):
-  display palette|truecolor|16    fonts standard|large    video yes|no
-  wave-devices "NAME" ... | none  answer yes|no|ok (queues the next message box's answer)
+  display palette|truecolor|16    the display
+  fonts standard|large            the system font setting
+  video yes|no                    whether AVI video plays
+  wave-devices "NAME" ... | none  the wave-output devices
+  answer yes|no|ok                queue the next message box's answer
   start                           start the Viewer instance on the title and load the library
   second-instance                 a second Viewer instance starts and loads the library
   secondary NAME X Y W H          open a Viewer secondary window
@@ -257,9 +260,9 @@ Scenario commands (one a line, # starts a comment; settings come before start):
 
 Exit status:
   0    success
-  1    a failure while running; under --strict, an error event
-  2    a mistake found before anything runs: the command line, a scenario line (FILE:LINE), a
-       missing title or scenario file
+  1    a failure while running (no usable font, no window...); under --strict, an error event
+  2    a mistake found before anything runs: the command line, a scenario or title file line
+       (FILE:LINE), a missing title, scenario or --drive folder
   130  stopped by SIGINT (Ctrl+C); 143 by SIGTERM: the event log is complete to that moment
 )";
 }
