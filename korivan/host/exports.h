@@ -1,8 +1,8 @@
 // exports.h: the library's export table in one place: every operation a title's macros call
-// (its long name, its alias, the prototype a title registers it with and a line on what it does,
-// which `korivan-player --list-routines` prints), the exported window,
-// dialog, timer and enumeration procedures, and the module image that carries them with the
-// library's resources under the name "KORIVAN".
+// (its long name, its alias, the prototype a title registers it with, and a line on what it does
+// for the people who write titles), the exported window, dialog, timer and enumeration
+// procedures, and the module image that carries them with the library's resources under the
+// name "KORIVAN".
 // A viewer registers the image as a built-in library (with LibraryStart as its start-up routine);
 // a title then makes each routine callable: RegisterRoutine("KORIVAN", "CP", "u=Uuiiu").
 #pragma once
