@@ -20,7 +20,8 @@ function(korivan_add_resources)
   get_filename_component(script "${ARG_SCRIPT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   get_filename_component(script_name "${script}" NAME_WE)
   string(MAKE_C_IDENTIFIER "${ARG_SYMBOL}" symbol_file)
-  set(output "${CMAKE_CURRENT_BINARY_DIR}/korivan_resources/${ARG_TARGET}_${script_name}_${symbol_file}.cpp")
+  set(output_dir "${CMAKE_CURRENT_BINARY_DIR}/korivan_resources")
+  set(output "${output_dir}/${ARG_TARGET}_${script_name}_${symbol_file}.cpp")
   set(include_options "")
   foreach(folder ${ARG_INCLUDE})
     get_filename_component(folder "${folder}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
@@ -28,6 +29,8 @@ function(korivan_add_resources)
   endforeach()
   add_custom_command(
     OUTPUT "${output}"
+    # Ninja makes an output's folder itself; Make does not.
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${output_dir}"
     COMMAND korivan-rc "${script}" -o "${output}" --symbol "${ARG_SYMBOL}" --depfile "${output}.d" ${include_options}
     DEPENDS korivan-rc "${script}" ${ARG_DEPENDS}
     DEPFILE "${output}.d"

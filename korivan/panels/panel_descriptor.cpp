@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr WORD DESCRIPTOR_OFFSET = 600;  // descriptor id = template id - 600
-
 void ReadButtons(platform::base::ByteCursor& cursor, WORD count, PanelRecord& record) {
     // The record holds 30 buttons; a descriptor listing more gives the first 30.
     if (count > MAX_BUTTONS) count = MAX_BUTTONS;

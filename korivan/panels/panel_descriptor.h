@@ -8,6 +8,8 @@
 #include "platform/base/byte_cursor.h"
 #include "platform/api/win_types.h"
 
+constexpr WORD DESCRIPTOR_OFFSET = 600;  // descriptor id = template id - 600
+
 // LoadPanelDescriptor, then LoadPanelBitmaps.
 void LoadPanelResources(HWND panel, PanelRecord& record);
 // A missing or short descriptor leaves the record as it was (a short one gives fewer buttons).

@@ -1,4 +1,4 @@
-// title_location.cpp: looking beside the program first, so an installed player finds its own copy.
+// title_location.cpp: the demo title beside the program, as installed or as the build lays it out.
 #include "player/run/title_location.h"
 
 #include <string>
@@ -32,10 +32,8 @@ std::optional<fs::path> TitleFileIn(const fs::path& folder) {
 }
 
 std::optional<fs::path> DemoTitleFolder() {
-    fs::path installed = ProgramFolder() / ".." / "share" / "korivan" / "titles" / "starvale-demo";
-    if (TitleFileIn(installed)) return installed.lexically_normal();
-    fs::path source = fs::path(KORIVAN_SOURCE_DIR) / "titles" / "starvale-demo";
-    if (TitleFileIn(source)) return source;
+    fs::path beside = ProgramFolder() / ".." / "share" / "korivan" / "titles" / "starvale-demo";
+    if (TitleFileIn(beside)) return beside.lexically_normal();
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // title_location.h: where the player finds a title on this computer. Without --title it plays the
-// demo title it ships with: installed, in share/korivan/titles/starvale-demo beside the bin
-// folder it runs from; in a build tree, in the source tree's titles/starvale-demo.
+// demo title it ships with, in share/korivan/titles/starvale-demo beside the bin folder it runs
+// from: where the install puts it, and where the build lays it out (player/CMakeLists.txt), so
+// that no folder of the machine that built the player is compiled into it.
 // A title folder holds the title file TITLE.KVT, its BAGGAGE folder and, for the player, the
 // title's tour (tour.scn), the scenario run when none is given.
 #pragma once

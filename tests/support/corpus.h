@@ -1,6 +1,7 @@
-// corpus.h: the public picture corpus the cross-checks read, kept beside the checkout in
-// ../shared/corpus (KORIVAN_CORPUS). A machine without it skips those tests, saying why, rather
-// than failing every build on a missing folder.
+// corpus.h: the public picture corpus the cross-checks read, the folder the cache variable
+// KORIVAN_CORPUS names (by default ../shared/corpus beside the checkout). A machine without it
+// skips those tests, saying why, rather than failing every build on a missing folder; ctest
+// counts them as skipped (tests/CMakeLists.txt).
 #pragma once
 
 #include <gtest/gtest.h>

@@ -37,6 +37,8 @@ public:
             if (auto problem = SkipSpaceAndComments()) return problem;
             Token token;
             token.line = m_line;
+            if (m_commentEndLine == m_line - 1) token.comment = m_comment;
+            m_comment.clear();
             if (AtEnd()) {
                 token.kind = TokenKind::EndOfFile;
                 tokens.push_back(token);
@@ -79,7 +81,7 @@ private:
             if (std::isspace(static_cast<unsigned char>(ch)) != 0) {
                 Take();
             } else if (ch == '/' && Peek(1) == '/') {
-                while (!AtEnd() && Peek() != '\n') Take();
+                LineComment();
             } else if (ch == '/' && Peek(1) == '*') {
                 int start = m_line;
                 Take();
@@ -95,6 +97,19 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // A // comment continues the one on the line above it; any other starts afresh.
+    void LineComment() {
+        Take();
+        Take();
+        if (Peek() == ' ') Take();
+        std::string text;
+        while (!AtEnd() && Peek() != '\n') text.push_back(Take());
+        if (m_commentEndLine != m_line - 1) m_comment.clear();
+        if (!m_comment.empty() && !text.empty()) m_comment.push_back(' ');
+        m_comment += text;
+        m_commentEndLine = m_line;
     }
 
     std::optional<Diagnostic> LexNumber(Token& token) {
@@ -174,6 +189,8 @@ private:
     std::string_view m_text;
     std::size_t m_at = 0;
     int m_line = 1;
+    std::string m_comment;     // the // lines read since the last token
+    int m_commentEndLine = 0;  // the line of the last of them
 };
 
 }  // namespace

@@ -49,6 +49,7 @@ enum class DeclKind { Dialog, RcData, Cursor, File };
 
 struct ResourceDecl {
     int line = 0;
+    std::string comment;  // the // lines just above it (Token::comment); the compiler ignores it
     DeclKind kind = DeclKind::RcData;
     ResourceName name;
     std::string customType;           // File: the type's name, upper case ("DATA")

@@ -192,6 +192,7 @@ private:
         const Token& first = Peek();
         ResourceDecl decl;
         decl.line = first.line;
+        decl.comment = first.comment;
         if (Problem problem = Name(decl.name)) return problem;
         const Token& type = Peek();
         if (type.kind == TokenKind::Word) {

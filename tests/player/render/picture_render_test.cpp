@@ -1,7 +1,7 @@
 // picture_render_test.cpp: `korivan-player render`: a BMP or GIF file (lower-case names too)
 // drawn centred on a black 640 x 480 screen and written as a PNG, on each display; a refused
 // file gives status 1 with the library's own message (naming the picture as the title saw it,
-// C:\NAME) and no PNG.
+// C:\NAME) and no PNG. The pictures are our own small fixtures (tests/data/pictures/README.md).
 #include "player/render/picture_render.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 #include "platform/base/upper_case.h"
 #include "tests/support/png_image.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/corpus.h"
 
 namespace {
 
@@ -29,14 +28,13 @@ struct Png : testsupport::RgbImage {
 
 bool ReadPng(const std::filesystem::path& file, Png& out) { return testsupport::ReadPngAsRgb(file, out); }
 
-std::filesystem::path CopyFromCorpus(const testsupport::TempFolder& folder, const char* from, const char* to) {
+std::filesystem::path CopyFixture(const testsupport::TempFolder& folder, const char* from, const char* to) {
     std::filesystem::path target = folder / to;
-    std::filesystem::copy_file(testsupport::CorpusFolder() / from, target);
+    std::filesystem::copy_file(std::filesystem::path(KORIVAN_TEST_DATA) / "pictures" / from, target);
     return target;
 }
 
 TEST(RenderPicture, DrawsLowerCaseBmpAndGifNamesCentredOnBlackOnEveryDisplay) {
-    KORIVAN_NEEDS_CORPUS();
     testsupport::TempFolder folder;
     struct Case {
         const char* from;
@@ -45,11 +43,11 @@ TEST(RenderPicture, DrawsLowerCaseBmpAndGifNamesCentredOnBlackOnEveryDisplay) {
         std::uint32_t topLeft;  // the picture's first pixel, in its own colour
     };
     const Case cases[] = {
-        {"bmp/good/pal1wb.bmp", "white black.bmp", 127, 64, 0xFFFFFF},
-        {"gif/good/hopper_resized.gif", "hopper.gif", 64, 64, 0x10133E},
+        {"two-tone.bmp", "white black.bmp", 127, 64, 0xFFFFFF},
+        {"night-sky.gif", "night sky.gif", 64, 64, 0x10133E},
     };
     for (const Case& c : cases) {
-        std::filesystem::path picture = CopyFromCorpus(folder, c.from, c.to);
+        std::filesystem::path picture = CopyFixture(folder, c.from, c.to);
         for (DisplayMode display : {DisplayMode::Palette256, DisplayMode::TrueColor, DisplayMode::Colors16}) {
             SCOPED_TRACE(std::string(c.to) + " on display " + std::to_string(static_cast<int>(display)));
             std::filesystem::path out = folder / "out.png";
@@ -79,9 +77,8 @@ TEST(RenderPicture, DrawsLowerCaseBmpAndGifNamesCentredOnBlackOnEveryDisplay) {
 }
 
 TEST(RenderPicture, PaletteDisplayShowsThePictureInItsOwnColours) {
-    KORIVAN_NEEDS_CORPUS();
     testsupport::TempFolder folder;
-    std::filesystem::path picture = CopyFromCorpus(folder, "bmp/good/pal8.bmp", "pal8.bmp");
+    std::filesystem::path picture = CopyFixture(folder, "many-colours.bmp", "pal8.bmp");
     std::filesystem::path out = folder / "out.png";
     std::string message;
     Png palette, truecolour;
@@ -98,10 +95,9 @@ TEST(RenderPicture, PaletteDisplayShowsThePictureInItsOwnColours) {
 }
 
 TEST(RenderPicture, RefusedFileGivesTheLibraryMessageAndNoPicture) {
-    KORIVAN_NEEDS_CORPUS();
     testsupport::TempFolder folder;
-    std::filesystem::path rle = CopyFromCorpus(folder, "bmp/questionable/pal8rle.bmp", "rle.bmp");
-    std::filesystem::path extension = CopyFromCorpus(folder, "gif/good/hat.gif", "hat.gif");
+    std::filesystem::path rle = CopyFixture(folder, "rle8.bmp", "rle.bmp");
+    std::filesystem::path extension = CopyFixture(folder, "comment-first.gif", "comment.gif");
     for (const std::filesystem::path& picture : {rle, extension, folder / "missing.gif", folder / "notes.txt"}) {
         SCOPED_TRACE(picture.string());
         std::string message;
@@ -113,9 +109,8 @@ TEST(RenderPicture, RefusedFileGivesTheLibraryMessageAndNoPicture) {
 }
 
 TEST(RenderPicture, UnwritableOutputIsReported) {
-    KORIVAN_NEEDS_CORPUS();
     testsupport::TempFolder folder;
-    std::filesystem::path picture = CopyFromCorpus(folder, "bmp/good/pal4.bmp", "pal4.bmp");
+    std::filesystem::path picture = CopyFixture(folder, "bands-4bit.bmp", "pal4.bmp");
     std::string message;
     EXPECT_EQ(player::RenderPicture(picture, folder / "no/such/folder/out.png", DisplayMode::TrueColor, message), 1);
     EXPECT_NE(message.find("out.png"), std::string::npos);
