@@ -5,6 +5,7 @@
 #include "platform/gdi/dib.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -59,17 +60,19 @@ public:
     ColourMapper(GdiState& gdi, const DeviceContext& dc, PixelFormat format, const Dib& dib, UINT usage)
         : m_gdi(gdi), m_dc(dc), m_format(format) {
         if (dib.layout.bitCount > 8) return;
-        // Entries past the table show black.
-        m_table.assign(static_cast<std::size_t>(1) << dib.layout.bitCount, Match(Rgb{}));
+        std::array<COLORREF, 256> colours{};
         for (std::uint32_t i = 0; i < dib.layout.tableEntries; ++i) {
             if (usage == DIB_PAL_COLORS) {
                 const BYTE* at = dib.table + 2 * i;
-                m_table[i] = m_dc.PixelOf(m_gdi, PALETTEINDEX(static_cast<WORD>(at[0] | (at[1] << 8))), m_format);
+                colours[i] = PALETTEINDEX(static_cast<WORD>(at[0] | (at[1] << 8)));
             } else {
                 const BYTE* q = dib.table + 4 * i;  // blue, green, red, reserved
-                m_table[i] = Match(Rgb{q[2], q[1], q[0]});
+                colours[i] = PALETTERGB(q[2], q[1], q[0]);
             }
         }
+        // Entries past the table show black.
+        m_table.assign(static_cast<std::size_t>(1) << dib.layout.bitCount, Match(Rgb{}));
+        m_dc.PixelsOf(m_gdi, colours.data(), dib.layout.tableEntries, m_format, m_table.data());
         std::uint32_t mask = PixelMask(format);
         m_bytes.resize(m_table.size());
         for (std::size_t i = 0; i < m_table.size(); ++i) m_bytes[i] = static_cast<std::uint8_t>(m_table[i] & mask);
