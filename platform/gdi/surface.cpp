@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/gdi/pixel_rows.h"
 
@@ -98,6 +99,13 @@ void Surface::StoreBgrRow(int x, int y, const std::uint8_t* bgr, int count) {
     if (m_format != PixelFormat::Rgb24 || !ClipRow(x, y, count, at, n, skip)) return;
     ++m_changes;
     BgrToWords(bgr + 3 * skip, m_rgb.data() + at, n);
+}
+
+void Surface::CopyIndexRow(int x, int y, const std::uint8_t* values, int count) {
+    std::size_t at = 0, n = 0, skip = 0;
+    if (m_index.empty() || !ClipRow(x, y, count, at, n, skip)) return;
+    ++m_changes;
+    std::memcpy(m_index.data() + at, values + skip, n);
 }
 
 void Surface::StoreRow(int x, int y, const std::uint32_t* values, int count) {

@@ -41,6 +41,8 @@ public:
                          const std::uint8_t* bytes);
     // The same from blue, green, red triples; Rgb24 only (other formats change nothing).
     void StoreBgrRow(int x, int y, const std::uint8_t* bgr, int count);
+    // The same from values already of the format, one byte each; indexed formats only.
+    void CopyIndexRow(int x, int y, const std::uint8_t* values, int count);
     // Fills [left, right) x [top, bottom), clipped to the surface.
     void Fill(int left, int top, int right, int bottom, std::uint32_t value);
     std::uint64_t Changes() const { return m_changes; }
