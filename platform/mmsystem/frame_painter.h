@@ -40,10 +40,13 @@ private:
     template <typename Convert>
     const std::uint8_t* DibRows(const VideoFrame& frame, int zoom, int bits, bool reuse, LONG& height, Convert convert);
     // The table of slots for the system palette, emptied when the palette changed.
-    std::uint16_t* SlotsFor(const std::array<gdi::Rgb, 256>& system);
+    void SlotsFor(const std::array<gdi::Rgb, 256>& system);
+    // The system slot of each of `count` 15-bit colours.
+    void SlotsOfKeys(const std::uint16_t* keys, std::uint8_t* slots, std::uint32_t count);
     std::uint8_t NearestSlot(std::uint32_t key);
 
     std::vector<std::uint8_t> m_rows;   // a frame converted or zoomed
+    std::vector<std::uint16_t> m_keys;  // the 15-bit colours of a row
     std::array<gdi::Rgb, 256> m_system{};
     std::vector<std::uint16_t> m_slots;  // system slot of each 15-bit colour met, for m_system
     HPALETTE m_slotPalette = 0;         // entries naming system slots 0..255
