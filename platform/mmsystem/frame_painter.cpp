@@ -29,6 +29,16 @@ struct FrameBitmapInfo {
 
 std::size_t PaddedRow(std::size_t bytes) { return (bytes + 3) & ~static_cast<std::size_t>(3); }
 
+std::size_t PixelBytes(FrameFormat format) {
+    switch (format) {
+        case FrameFormat::Indexed8: return 1;
+        case FrameFormat::Rgb555: return 2;
+        case FrameFormat::Bgr24:
+        case FrameFormat::Rgb24: return 3;
+    }
+    return 3;
+}
+
 void ToBgr(FrameFormat format, const std::uint8_t* from, std::uint8_t* to, std::uint32_t width) {
     switch (format) {
         case FrameFormat::Bgr24: std::memcpy(to, from, static_cast<std::size_t>(width) * 3); return;
@@ -109,7 +119,10 @@ const std::uint8_t* FramePainter::DibRows(const VideoFrame& frame, int zoom, int
         }
     }
     m_rows.resize(rowBytes * frame.height * zoom);
+    m_changed.Begin(RowsLayout{frame.format, frame.width, frame.height, zoom, bits, m_slotsMade},
+                    frame.width * PixelBytes(frame.format));
     for (std::uint32_t y = 0; y < frame.height; ++y) {
+        if (!m_changed.Changed(y, frame.Row(y))) continue;  // m_rows still holds it converted
         std::uint8_t* to = m_rows.data() + static_cast<std::size_t>(y) * zoom * rowBytes;
         convert(frame.Row(y), to);
         if (zoom == 2) {
@@ -169,6 +182,7 @@ void FramePainter::SlotsFor(const std::array<gdi::Rgb, 256>& system) {
     if (!m_slots.empty() && system == m_system) return;
     m_system = system;
     m_slots.assign(FIVE_BIT_COLOURS, UNKNOWN_SLOT);
+    ++m_slotsMade;
 }
 
 void FramePainter::SlotsOfKeys(const std::uint16_t* keys, std::uint8_t* slots, std::uint32_t count) {
