@@ -20,7 +20,7 @@ namespace {
 
 constexpr int TABLE_COLOURS = 256;
 constexpr std::size_t FIVE_BIT_COLOURS = 32768;
-constexpr std::uint16_t UNKNOWN_SLOT = 0xFFFF;
+constexpr std::uint16_t UNKNOWN_SLOT = 0xFFFF;  // above every slot, as LookUpKeys reads the table
 
 struct FrameBitmapInfo {
     BITMAPINFOHEADER header;
