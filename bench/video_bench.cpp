@@ -3,6 +3,8 @@
 //   video/ours/FILE@DISPLAY  every frame decoded by the machine's decoder and drawn into a
 //                            320 x 240 window, as a playing device does (on the palette display a
 //                            true-colour frame is mapped to the system palette)
+//   video/decode/FILE        every frame decoded by the machine's decoder, not drawn: what of the
+//                            drivers' work is decoding
 //   video/ffmpeg/FILE        every frame decoded by libavcodec from the file, nothing more: the
 //                            yardstick (FFmpeg's defaults, as its own tools decode)
 // After the run the ratios are printed: ours / ffmpeg (goal: at least 0.8, that is drawing and
@@ -44,17 +46,21 @@ std::shared_ptr<const std::vector<std::uint8_t>> ReadBytes(const fs::path& file)
                                                               std::istreambuf_iterator<char>());
 }
 
+// The file opened by the machine's decoder; null, the benchmark skipped with the reason, when it cannot be.
+std::unique_ptr<platform::mmsystem::VideoStream> OpenStream(benchmark::State& state, const std::string& name) {
+    std::string reason;
+    auto stream = platform::mmsystem::MakeFfmpegVideoDecoder()->Open(ReadBytes(VIDEOS / name),
+                                                                     platform::mmsystem::VideoContainer::Avi, reason);
+    if (!stream) state.SkipWithError(reason.c_str());
+    return stream;
+}
+
 void VideoOurs(benchmark::State& state, std::string name, platform::DisplayMode display) {
     platform::MachineConfig config;
     config.display = display;
     platform::Machine machine(config);
-    std::string reason;
-    auto stream = platform::mmsystem::MakeFfmpegVideoDecoder()->Open(ReadBytes(VIDEOS / name),
-                                                                     platform::mmsystem::VideoContainer::Avi, reason);
-    if (!stream) {
-        state.SkipWithError(reason.c_str());
-        return;
-    }
+    auto stream = OpenStream(state, name);
+    if (!stream) return;
     HWND window = CreateWindow("STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240, 0, 0, 0, nullptr);
     HDC dc = GetDC(window);
     platform::mmsystem::FramePainter painter;
@@ -76,6 +82,18 @@ void VideoOurs(benchmark::State& state, std::string name, platform::DisplayMode 
     }
     ReleaseDC(window, dc);
     if (palette != 0) DeleteObject(palette);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * frames);
+}
+
+void VideoDecode(benchmark::State& state, std::string name) {
+    auto stream = OpenStream(state, name);
+    if (!stream) return;
+    std::uint32_t frames = stream->Info().frames;
+    for (auto _ : state) {
+        for (std::uint32_t i = 0; i < frames; ++i) {
+            if (stream->Frame(i) == nullptr) std::abort();
+        }
+    }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * frames);
 }
 
@@ -129,6 +147,7 @@ int main(int argc, char** argv) {
             std::string name = std::string("video/ours/") + file + "@" + label;
             benchmark::RegisterBenchmark(name.c_str(), VideoOurs, std::string(file), display);
         }
+        benchmark::RegisterBenchmark((std::string("video/decode/") + file).c_str(), VideoDecode, std::string(file));
         benchmark::RegisterBenchmark((std::string("video/ffmpeg/") + file).c_str(), VideoFfmpeg, std::string(file));
     }
     return bench::RunWithRatios(argc, argv, "items_per_second", PrintRatios);

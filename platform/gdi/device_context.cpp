@@ -26,6 +26,33 @@ int ScaleRound(int v, int num, int den) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
+// What PixelOf answers, the palette selected already found (null when none is or it is empty).
+std::uint32_t PixelThrough(const PaletteManager& palettes, const LogicalPalette* selected, COLORREF colour,
+                           PixelFormat format) {
+    ColourKind kind = selected == nullptr ? ColourKind::Rgb : KindOf(colour);
+    if (format == PixelFormat::SystemIndex8) {
+        switch (kind) {
+        case ColourKind::Rgb: {
+            int i = NearestIndex(std::span<const Rgb>(StaticColours()), RgbOf(colour));
+            return static_cast<std::uint32_t>(StaticSlot(i));
+        }
+        case ColourKind::PaletteRgb:
+            return palettes.SlotOf(*selected, selected->NearestEntry(RgbOf(colour)));
+        case ColourKind::PaletteIndex: {
+            int index = static_cast<int>(colour & 0xFFFF);
+            if (static_cast<std::size_t>(index) >= selected->Entries().size()) index = 0;
+            return palettes.SlotOf(*selected, index);
+        }
+        }
+    }
+    Rgb rgb = RgbOf(colour);
+    if (kind == ColourKind::PaletteIndex) {
+        std::size_t index = colour & 0xFFFF;
+        rgb = index < selected->Entries().size() ? selected->Entries()[index].colour : Rgb{};
+    }
+    return NearestPixel(format, rgb, palettes.SystemPalette());
+}
+
 }  // namespace
 
 Surface* DeviceContext::Target(GdiState& gdi) const {
@@ -91,32 +118,16 @@ std::uint32_t DeviceContext::PixelOf(GdiState& gdi, COLORREF colour) const {
 }
 
 std::uint32_t DeviceContext::PixelOf(GdiState& gdi, COLORREF colour, PixelFormat format) const {
-    PaletteManager& palettes = gdi.Palettes();
-    const LogicalPalette* selected = gdi.FindPalette(palette);
-    ColourKind kind = KindOf(colour);
-    if (selected == nullptr || selected->Entries().empty()) kind = ColourKind::Rgb;
+    std::uint32_t pixel = 0;
+    PixelsOf(gdi, &colour, 1, format, &pixel);
+    return pixel;
+}
 
-    if (format == PixelFormat::SystemIndex8) {
-        switch (kind) {
-        case ColourKind::Rgb: {
-            int i = NearestIndex(std::span<const Rgb>(StaticColours()), RgbOf(colour));
-            return static_cast<std::uint32_t>(StaticSlot(i));
-        }
-        case ColourKind::PaletteRgb:
-            return palettes.SlotOf(*selected, selected->NearestEntry(RgbOf(colour)));
-        case ColourKind::PaletteIndex: {
-            int index = static_cast<int>(colour & 0xFFFF);
-            if (static_cast<std::size_t>(index) >= selected->Entries().size()) index = 0;
-            return palettes.SlotOf(*selected, index);
-        }
-        }
-    }
-    Rgb rgb = RgbOf(colour);
-    if (kind == ColourKind::PaletteIndex) {
-        std::size_t index = colour & 0xFFFF;
-        rgb = index < selected->Entries().size() ? selected->Entries()[index].colour : Rgb{};
-    }
-    return NearestPixel(format, rgb, palettes.SystemPalette());
+void DeviceContext::PixelsOf(GdiState& gdi, const COLORREF* colours, std::size_t count, PixelFormat format,
+                             std::uint32_t* pixels) const {
+    const LogicalPalette* selected = gdi.FindPalette(palette);
+    if (selected != nullptr && selected->Entries().empty()) selected = nullptr;
+    for (std::size_t i = 0; i < count; ++i) pixels[i] = PixelThrough(gdi.Palettes(), selected, colours[i], format);
 }
 
 std::optional<std::uint32_t> PatternPixel(GdiState& gdi, const DeviceContext& dc, HBRUSH brush) {

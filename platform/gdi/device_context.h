@@ -61,6 +61,9 @@ public:
     std::uint32_t PixelOf(GdiState& gdi, COLORREF colour) const;
     // The same for a surface of `format` drawn through this DC's palette (SetDIBits into a bitmap).
     std::uint32_t PixelOf(GdiState& gdi, COLORREF colour, PixelFormat format) const;
+    // The same for each of `count` colours, the palette looked up once (a DIB's colour table).
+    void PixelsOf(GdiState& gdi, const COLORREF* colours, std::size_t count, PixelFormat format,
+                  std::uint32_t* pixels) const;
 
     // Selected objects; the handles are always live (selection keeps them from being freed).
     HBRUSH brush = 0;

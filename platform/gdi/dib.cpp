@@ -5,6 +5,7 @@
 #include "platform/gdi/dib.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -59,26 +60,33 @@ public:
     ColourMapper(GdiState& gdi, const DeviceContext& dc, PixelFormat format, const Dib& dib, UINT usage)
         : m_gdi(gdi), m_dc(dc), m_format(format) {
         if (dib.layout.bitCount > 8) return;
-        // Entries past the table show black.
-        m_table.assign(static_cast<std::size_t>(1) << dib.layout.bitCount, Match(Rgb{}));
+        std::array<COLORREF, 256> colours{};
         for (std::uint32_t i = 0; i < dib.layout.tableEntries; ++i) {
             if (usage == DIB_PAL_COLORS) {
                 const BYTE* at = dib.table + 2 * i;
-                m_table[i] = m_dc.PixelOf(m_gdi, PALETTEINDEX(static_cast<WORD>(at[0] | (at[1] << 8))), m_format);
+                colours[i] = PALETTEINDEX(static_cast<WORD>(at[0] | (at[1] << 8)));
             } else {
                 const BYTE* q = dib.table + 4 * i;  // blue, green, red, reserved
-                m_table[i] = Match(Rgb{q[2], q[1], q[0]});
+                colours[i] = PALETTERGB(q[2], q[1], q[0]);
             }
         }
+        // Entries past the table show black.
+        m_table.assign(static_cast<std::size_t>(1) << dib.layout.bitCount, Match(Rgb{}));
+        m_dc.PixelsOf(m_gdi, colours.data(), dib.layout.tableEntries, m_format, m_table.data());
         std::uint32_t mask = PixelMask(format);
         m_bytes.resize(m_table.size());
         for (std::size_t i = 0; i < m_table.size(); ++i) m_bytes[i] = static_cast<std::uint8_t>(m_table[i] & mask);
+        m_keepsIndices = dib.layout.bitCount == 8 && format != PixelFormat::Rgb24;
+        for (std::size_t i = 0; i < m_bytes.size() && m_keepsIndices; ++i) m_keepsIndices = m_bytes[i] == i;
     }
 
     // The pixel value of each colour-table entry (bitmaps of up to 8 bits), as words and, masked
     // to the format, as bytes.
     const std::uint32_t* Table() const { return m_table.data(); }
     const std::uint8_t* Bytes() const { return m_bytes.data(); }
+    // An 8-bit bitmap whose every index shows as the device pixel of that number (a palette of
+    // system slots in order): its rows are the device's pixels as they stand.
+    bool KeepsIndices() const { return m_keepsIndices; }
 
     // The pixel values of columns from .. to - 1 of a stored row, into out[0 .. to - from).
     void MapRow(const BYTE* row, int from, int to, int bitCount, std::uint32_t* out) {
@@ -120,6 +128,7 @@ private:
     PixelFormat m_format;
     std::vector<std::uint32_t> m_table;
     std::vector<std::uint8_t> m_bytes;
+    bool m_keepsIndices = false;
     std::unordered_map<std::uint32_t, std::uint32_t> m_cache;
 };
 
@@ -148,8 +157,9 @@ int DrawDib(GdiState& gdi, DeviceContext& dc, int xDest, int yDest, int width, i
     ColourMapper mapper(gdi, dc, target->Format(), *dib, usage);
     const BYTE* data = static_cast<const BYTE*>(bits);
     long long givenEnd = std::min<long long>(static_cast<long long>(start) + lines, dib->layout.height);
-    // One row of device values at a time, each clipped span stored at once.
-    std::vector<std::uint32_t> span(static_cast<std::size_t>(std::max<long long>(endCol - firstCol, 0)));
+    // One row of device values at a time, each clipped span stored at once (for the depths that
+    // cannot go straight into the surface).
+    std::vector<std::uint32_t> span;
     for (long long r = firstRow; r < endRow; ++r) {
         const BYTE* row = RowOf(dib->layout, data, r, start, givenEnd);
         int y = ty + static_cast<int>(static_cast<long long>(ySrc) + height - 1 - r);
@@ -161,11 +171,14 @@ int DrawDib(GdiState& gdi, DeviceContext& dc, int xDest, int yDest, int width, i
             int x = tx + static_cast<int>(from - xSrc);
             int count = static_cast<int>(to - from);
             // The common depths go straight into the surface; the others through a row of values.
-            if (dib->layout.bitCount == 8) {
+            if (dib->layout.bitCount == 8 && mapper.KeepsIndices()) {
+                target->CopyIndexRow(x, y, row + from, count);
+            } else if (dib->layout.bitCount == 8) {
                 target->StoreIndexedRow(x, y, row + from, count, mapper.Table(), mapper.Bytes());
             } else if (dib->layout.bitCount == 24 && target->Format() == PixelFormat::Rgb24) {
                 target->StoreBgrRow(x, y, row + 3 * from, count);
             } else {
+                span.resize(static_cast<std::size_t>(endCol - firstCol));
                 mapper.MapRow(row, static_cast<int>(from), static_cast<int>(to), dib->layout.bitCount, span.data());
                 target->StoreRow(x, y, span.data(), count);
             }

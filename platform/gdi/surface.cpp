@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+
+#include "platform/gdi/pixel_rows.h"
 
 namespace platform::gdi {
 
@@ -88,19 +91,21 @@ void Surface::StoreIndexedRow(int x, int y, const std::uint8_t* indices, int cou
         for (std::size_t i = 0; i < n; ++i) out[i] = words[in[i]] & mask;
         return;
     }
-    std::uint8_t* __restrict out = m_index.data() + at;
-    for (std::size_t i = 0; i < n; ++i) out[i] = bytes[in[i]];
+    MapBytes(in, bytes, m_index.data() + at, n);
 }
 
 void Surface::StoreBgrRow(int x, int y, const std::uint8_t* bgr, int count) {
     std::size_t at = 0, n = 0, skip = 0;
     if (m_format != PixelFormat::Rgb24 || !ClipRow(x, y, count, at, n, skip)) return;
-    const std::uint8_t* __restrict in = bgr + 3 * skip;
-    std::uint32_t* __restrict out = m_rgb.data() + at;
     ++m_changes;
-    for (std::size_t i = 0; i < n; ++i)
-        out[i] = static_cast<std::uint32_t>(in[3 * i + 2]) << 16 | static_cast<std::uint32_t>(in[3 * i + 1]) << 8 |
-                 in[3 * i];
+    BgrToWords(bgr + 3 * skip, m_rgb.data() + at, n);
+}
+
+void Surface::CopyIndexRow(int x, int y, const std::uint8_t* values, int count) {
+    std::size_t at = 0, n = 0, skip = 0;
+    if (m_index.empty() || !ClipRow(x, y, count, at, n, skip)) return;
+    ++m_changes;
+    std::memcpy(m_index.data() + at, values + skip, n);
 }
 
 void Surface::StoreRow(int x, int y, const std::uint32_t* values, int count) {

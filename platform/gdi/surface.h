@@ -35,12 +35,14 @@ public:
     // Sets count pixels of row y from x on, as that many Set calls would (one change, not count).
     void StoreRow(int x, int y, const std::uint32_t* values, int count);
     // The same with the value of indices[i] for pixel i (a row of an 8-bit bitmap through its
-    // colour table), in one pass: `words` are the values for Rgb24, `bytes` (already masked) for
-    // the indexed formats.
+    // colour table), in one pass: `words` are the 256 values for Rgb24, `bytes` (already masked)
+    // the 256 for the indexed formats.
     void StoreIndexedRow(int x, int y, const std::uint8_t* indices, int count, const std::uint32_t* words,
                          const std::uint8_t* bytes);
     // The same from blue, green, red triples; Rgb24 only (other formats change nothing).
     void StoreBgrRow(int x, int y, const std::uint8_t* bgr, int count);
+    // The same from values already of the format, one byte each; indexed formats only.
+    void CopyIndexRow(int x, int y, const std::uint8_t* values, int count);
     // Fills [left, right) x [top, bottom), clipped to the surface.
     void Fill(int left, int top, int right, int bottom, std::uint32_t value);
     std::uint64_t Changes() const { return m_changes; }

@@ -12,6 +12,7 @@
 #include "platform/api/gdi.h"
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/palette_manager.h"
+#include "platform/gdi/pixel_rows.h"
 
 namespace platform::mmsystem {
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int TABLE_COLOURS = 256;
 constexpr std::size_t FIVE_BIT_COLOURS = 32768;
-constexpr std::uint16_t UNKNOWN_SLOT = 0xFFFF;
+constexpr std::uint16_t UNKNOWN_SLOT = 0xFFFF;  // above every slot, as LookUpKeys reads the table
 
 struct FrameBitmapInfo {
     BITMAPINFOHEADER header;
@@ -28,41 +29,31 @@ struct FrameBitmapInfo {
 
 std::size_t PaddedRow(std::size_t bytes) { return (bytes + 3) & ~static_cast<std::size_t>(3); }
 
-// The 15-bit key of a true-colour pixel: red in bits 10-14, green 5-9, blue 0-4.
-constexpr auto KEY_OF_RGB555 = [](const std::uint8_t* p) {
-    return (static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8) & 0x7FFF;
-};
-constexpr auto KEY_OF_BGR = [](const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[2] >> 3) << 10 | static_cast<std::uint32_t>(p[1] >> 3) << 5 | (p[0] >> 3);
-};
-constexpr auto KEY_OF_RGB = [](const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0] >> 3) << 10 | static_cast<std::uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3);
-};
+std::size_t PixelBytes(FrameFormat format) {
+    switch (format) {
+        case FrameFormat::Indexed8: return 1;
+        case FrameFormat::Rgb555: return 2;
+        case FrameFormat::Bgr24:
+        case FrameFormat::Rgb24: return 3;
+    }
+    return 3;
+}
 
 void ToBgr(FrameFormat format, const std::uint8_t* from, std::uint8_t* to, std::uint32_t width) {
-    static const auto WIDE = [] {
-        std::array<std::uint8_t, 32> wide{};
-        for (std::uint32_t v = 0; v < 32; ++v) wide[v] = static_cast<std::uint8_t>((v << 3) | (v >> 2));
-        return wide;
-    }();
     switch (format) {
         case FrameFormat::Bgr24: std::memcpy(to, from, static_cast<std::size_t>(width) * 3); return;
-        case FrameFormat::Rgb24:
-            for (std::uint32_t x = 0; x < width; ++x, from += 3, to += 3) {
-                to[0] = from[2];
-                to[1] = from[1];
-                to[2] = from[0];
-            }
-            return;
-        case FrameFormat::Rgb555:
-            for (std::uint32_t x = 0; x < width; ++x, from += 2, to += 3) {
-                std::uint32_t v = static_cast<std::uint32_t>(from[0]) | static_cast<std::uint32_t>(from[1]) << 8;
-                to[0] = WIDE[v & 31];
-                to[1] = WIDE[(v >> 5) & 31];
-                to[2] = WIDE[(v >> 10) & 31];
-            }
-            return;
+        case FrameFormat::Rgb24: gdi::SwapRedAndBlue(from, to, width); return;
+        case FrameFormat::Rgb555: gdi::Rgb555ToBgr(from, to, width); return;
         case FrameFormat::Indexed8: std::memcpy(to, from, width); return;
+    }
+}
+
+// The 15-bit colours of a row of a true-colour frame.
+void KeysOf(FrameFormat format, const std::uint8_t* from, std::uint16_t* keys, std::uint32_t width) {
+    switch (format) {
+        case FrameFormat::Rgb555: gdi::Rgb555Keys(from, keys, width); return;
+        case FrameFormat::Bgr24: gdi::BgrKeys(from, keys, width); return;
+        default: gdi::RgbKeys(from, keys, width); return;
     }
 }
 
@@ -128,7 +119,10 @@ const std::uint8_t* FramePainter::DibRows(const VideoFrame& frame, int zoom, int
         }
     }
     m_rows.resize(rowBytes * frame.height * zoom);
+    m_changed.Begin(RowsLayout{frame.format, frame.width, frame.height, zoom, bits, m_slotsMade},
+                    frame.width * PixelBytes(frame.format));
     for (std::uint32_t y = 0; y < frame.height; ++y) {
+        if (!m_changed.Changed(y, frame.Row(y))) continue;  // m_rows still holds it converted
         std::uint8_t* to = m_rows.data() + static_cast<std::size_t>(y) * zoom * rowBytes;
         convert(frame.Row(y), to);
         if (zoom == 2) {
@@ -164,28 +158,18 @@ void FramePainter::Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int 
         Draw(dc, InfoFor(frame, zoom, 24, height), rows, x, y, DIB_RGB_COLORS);
         return;
     }
-    std::uint16_t* slots = SlotsFor(gdi::Gdi().Palettes().SystemPalette());
+    SlotsFor(gdi::Gdi().Palettes().SystemPalette());
     if (m_slotPalette == 0) {
         m_slotPalette = CreatePaletteOf([](int i) { return PALETTEENTRY{static_cast<BYTE>(i), 0, 0, PC_EXPLICIT}; });
         if (m_slotPalette == 0) return;
     }
-    // One loop for each format, so that no pixel asks which it is; each colour's nearest slot is
-    // found the first time the colour is met.
-    auto mapRow = [&](auto keyOf, std::size_t pixelBytes) {
-        return [&, keyOf, pixelBytes](const std::uint8_t* from, std::uint8_t* to) {
-            for (std::uint32_t column = 0; column < frame.width; ++column, from += pixelBytes) {
-                std::uint32_t key = keyOf(from);
-                std::uint16_t slot = slots[key];
-                to[column] = slot != UNKNOWN_SLOT ? static_cast<std::uint8_t>(slot) : NearestSlot(key);
-            }
-        };
+    // Each colour's nearest slot is found the first time the colour is met.
+    m_keys.resize(frame.width);
+    auto mapRow = [&](const std::uint8_t* from, std::uint8_t* to) {
+        KeysOf(frame.format, from, m_keys.data(), frame.width);
+        SlotsOfKeys(m_keys.data(), to, frame.width);
     };
-    const std::uint8_t* rows = nullptr;
-    switch (frame.format) {
-        case FrameFormat::Rgb555: rows = DibRows(frame, zoom, 8, false, height, mapRow(KEY_OF_RGB555, 2)); break;
-        case FrameFormat::Bgr24: rows = DibRows(frame, zoom, 8, false, height, mapRow(KEY_OF_BGR, 3)); break;
-        default: rows = DibRows(frame, zoom, 8, false, height, mapRow(KEY_OF_RGB, 3)); break;
-    }
+    const std::uint8_t* rows = DibRows(frame, zoom, 8, false, height, mapRow);
     FrameBitmapInfo info = InfoFor(frame, zoom, 8, height);
     auto* indices = reinterpret_cast<WORD*>(info.colours);  // DIB_PAL_COLORS: a table of 16-bit indices
     for (int i = 0; i < TABLE_COLOURS; ++i) indices[i] = static_cast<WORD>(i);
@@ -194,12 +178,20 @@ void FramePainter::Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int 
     SelectPalette(dc, previous, TRUE);
 }
 
-std::uint16_t* FramePainter::SlotsFor(const std::array<gdi::Rgb, 256>& system) {
-    if (m_slots.empty() || system != m_system) {
-        m_system = system;
-        m_slots.assign(FIVE_BIT_COLOURS, UNKNOWN_SLOT);
+void FramePainter::SlotsFor(const std::array<gdi::Rgb, 256>& system) {
+    if (!m_slots.empty() && system == m_system) return;
+    m_system = system;
+    m_slots.assign(FIVE_BIT_COLOURS, UNKNOWN_SLOT);
+    ++m_slotsMade;
+}
+
+void FramePainter::SlotsOfKeys(const std::uint16_t* keys, std::uint8_t* slots, std::uint32_t count) {
+    std::size_t done = gdi::LookUpKeys(keys, m_slots.data(), slots, count);
+    while (done < count) {
+        slots[done] = NearestSlot(keys[done]);  // a colour met for the first time
+        ++done;
+        done += gdi::LookUpKeys(keys + done, m_slots.data(), slots + done, count - done);
     }
-    return m_slots.data();
 }
 
 std::uint8_t FramePainter::NearestSlot(std::uint32_t key) {

@@ -6,7 +6,8 @@
 // system palette changes.
 // On the other displays frames keep their own colours (as near as the display has them).
 // A painter keeps what it needs from frame to frame (the table, its buffer, a palette of system
-// slots), so that a playing video allocates nothing per frame.
+// slots), so that a playing video allocates nothing per frame; of a frame it converts only the
+// rows that changed since the frame it converted before.
 // Elsewhere: which window and when (video_display.h).
 #pragma once
 
@@ -16,6 +17,7 @@
 
 #include "platform/api/win_types.h"
 #include "platform/gdi/colour.h"
+#include "platform/mmsystem/changed_rows.h"
 #include "platform/mmsystem/video_decoder.h"
 
 namespace platform::mmsystem {
@@ -36,16 +38,22 @@ public:
 private:
     // The rows to hand a DIB of `bits` (8 or 24) for the frame: its own when they already are such
     // a DIB's rows (zoom 1, indices or blue-green-red, rows four-byte aligned), else m_rows made
-    // by `convert(frameRow, dibRow)` for each row, then zoomed. Sets the DIB's height sign.
+    // by `convert(frameRow, dibRow)` for each row that changed, then zoomed. Sets the DIB's height
+    // sign.
     template <typename Convert>
     const std::uint8_t* DibRows(const VideoFrame& frame, int zoom, int bits, bool reuse, LONG& height, Convert convert);
     // The table of slots for the system palette, emptied when the palette changed.
-    std::uint16_t* SlotsFor(const std::array<gdi::Rgb, 256>& system);
+    void SlotsFor(const std::array<gdi::Rgb, 256>& system);
+    // The system slot of each of `count` 15-bit colours.
+    void SlotsOfKeys(const std::uint16_t* keys, std::uint8_t* slots, std::uint32_t count);
     std::uint8_t NearestSlot(std::uint32_t key);
 
     std::vector<std::uint8_t> m_rows;   // a frame converted or zoomed
+    ChangedRows m_changed;              // the frame rows m_rows was made from
+    std::vector<std::uint16_t> m_keys;  // the 15-bit colours of a row
     std::array<gdi::Rgb, 256> m_system{};
     std::vector<std::uint16_t> m_slots;  // system slot of each 15-bit colour met, for m_system
+    std::uint64_t m_slotsMade = 0;       // how many times m_slots was emptied: which table it is
     HPALETTE m_slotPalette = 0;         // entries naming system slots 0..255
 };
 

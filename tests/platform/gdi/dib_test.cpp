@@ -10,6 +10,7 @@
 #include "dib_builder.h"
 #include "gdi_fixture.h"
 #include "platform/gdi/gdi_state.h"
+#include "platform/gdi/screen.h"
 
 using namespace gdi_test;
 using platform::DisplayMode;
@@ -266,6 +267,50 @@ TEST(SetDIBitsToDevice, PaletteDeviceSpansBetweenCoveredPartsKeepEveryPixel) {
         platform::gdi::CloseWindowDC(hdc);
         platform::gdi::CloseWindowDC(screen);
     }
+}
+
+TEST(SetDIBitsToDevice, IndicesThroughEverySystemSlotInOrderAreTheScreensPixelsUnderAnyClip) {
+    // What a video does with a frame of system slots: a palette whose entry i names slot i
+    // (PC_EXPLICIT) and a DIB_PAL_COLORS table 0..255, so every index is its own device pixel.
+    Machine machine(Display(DisplayMode::Palette256));
+    std::vector<std::uint8_t> block(4 + 4 * 256);
+    auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
+    lp->palVersion = 0x300;
+    lp->palNumEntries = 256;
+    for (int i = 0; i < 256; ++i) {
+        block[4 + 4 * i] = static_cast<std::uint8_t>(i);
+        block[7 + 4 * i] = PC_EXPLICIT;
+    }
+    HPALETTE slots = CreatePalette(lp);
+    auto index = [](int x, int y) { return static_cast<std::uint32_t>((x * 7 + y * 13) % 256); };
+    TestDib dib = MakeDib(8, 45, 33, std::vector<RGBQUAD>(256), index);
+    auto* table = reinterpret_cast<WORD*>(dib.info.data() + sizeof(BITMAPINFOHEADER));
+    for (int i = 0; i < 256; ++i) table[i] = static_cast<WORD>(i);
+    HDC screenDc = OpenScreenDC();
+    PatBlt(screenDc, 0, 0, 640, 480, BLACKNESS);  // slot 0
+    platform::gdi::CloseWindowDC(screenDc);
+    HDC hdc = OpenDC(0x5000, POINT{100, 50}, {RECT{100, 50, 131, 61}, RECT{100, 61, 109, 90}, RECT{124, 61, 131, 90}});
+    HPALETTE previous = SelectPalette(hdc, slots, TRUE);
+    const int xDest = -3, yDest = 2, width = 40, height = 30, xSrc = 6, ySrc = 1;
+    SetDIBitsToDevice(hdc, xDest, yDest, width, height, xSrc, ySrc, 0, 33, dib.bits.data(), dib.Info(), DIB_PAL_COLORS);
+    auto visible = [](int sx, int sy) {
+        return (sy >= 50 && sy < 61 && sx >= 100 && sx < 131) ||
+               (sy >= 61 && sy < 90 && ((sx >= 100 && sx < 109) || (sx >= 124 && sx < 131)));
+    };
+    const platform::gdi::Surface& screen = platform::gdi::Gdi().GetScreen().Pixels();
+    int wrong = 0;
+    for (int sy = 45; sy < 95; ++sy) {
+        for (int sx = 95; sx < 140; ++sx) {
+            int dx = sx - 100 - xDest, dy = sy - 50 - yDest;
+            int px = xSrc + dx, row = ySrc + height - 1 - dy;  // source column, scan line from the bottom
+            bool drawn = visible(sx, sy) && dx >= 0 && dx < width && dy >= 0 && dy < height && px < 45 && row >= 0;
+            wrong += screen.Get(sx, sy) != (drawn ? index(px, 32 - row) : 0);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    SelectPalette(hdc, previous, TRUE);
+    DeleteObject(slots);
+    platform::gdi::CloseWindowDC(hdc);
 }
 
 TEST(SetDIBitsToDevice, RefusesHeadersItCannotRead) {
