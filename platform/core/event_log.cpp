@@ -113,7 +113,7 @@ Event& Event::Rect(std::string_view key, const RECT& r) {
     return *this;
 }
 
-EventLog::EventLog(const Clock& clock) : m_clock(clock) {}
+EventLog::EventLog(const Clock& clock, bool keepLines) : m_clock(clock), m_keepLines(keepLines) {}
 
 EventLog::~EventLog() {
     if (m_file != nullptr) std::fclose(m_file);
@@ -129,7 +129,7 @@ void EventLog::Write(const Event& event) {
         std::fputc('\n', m_file);
         std::fflush(m_file);
     }
-    m_lines.push_back(std::move(line));
+    if (m_keepLines) m_lines.push_back(std::move(line));
 }
 
 std::uint64_t EventLog::Enter() {
