@@ -148,8 +148,10 @@ int DrawDib(GdiState& gdi, DeviceContext& dc, int xDest, int yDest, int width, i
     ColourMapper mapper(gdi, dc, target->Format(), *dib, usage);
     const BYTE* data = static_cast<const BYTE*>(bits);
     long long givenEnd = std::min<long long>(static_cast<long long>(start) + lines, dib->layout.height);
-    // One row of device values at a time, each clipped span stored at once.
-    std::vector<std::uint32_t> span(static_cast<std::size_t>(std::max<long long>(endCol - firstCol, 0)));
+    // One row of device values at a time, each clipped span stored at once: a span lies inside
+    // the target, so the row need not be wider than the target (a DIB may be 32767 wide).
+    long long spanWidth = std::min<long long>(endCol - firstCol, target->Width());
+    std::vector<std::uint32_t> span(static_cast<std::size_t>(std::max<long long>(spanWidth, 0)));
     for (long long r = firstRow; r < endRow; ++r) {
         const BYTE* row = RowOf(dib->layout, data, r, start, givenEnd);
         int y = ty + static_cast<int>(static_cast<long long>(ySrc) + height - 1 - r);
