@@ -1,6 +1,7 @@
 // fuzz_machine.h: the machine the fuzz targets share: booted once for the whole run, at the
-// first input, with drive C: on a fresh folder, one wave device, and an event log that keeps no
-// lines (a run of millions of inputs, most of them refused, would otherwise grow without end).
+// first input, with drive C: on a fresh folder and one wave device, keeping no history (no event
+// log lines, no records of finished sounds): a run of millions of inputs, most of them refused
+// with an error line, would otherwise grow without end.
 // Each input is written to one file there, which stays open from input to input: rewriting it
 // is a write and a truncation, not a path built, a stream opened, written and closed. A target
 // that leaves a global block behind stops the run as a failure.
