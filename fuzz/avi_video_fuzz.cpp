@@ -35,7 +35,7 @@ void PlayAndClose(MCIDEVICEID device) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzPanel& panel = fuzz::Panel();
-    panel.Write("IN.AVI", data, size);
+    fuzz::Machine().Write("IN.AVI", data, size);
     std::size_t blocks = platform::kernel::LiveGlobalBlocks();
     MCI_ANIM_OPEN_PARMS open{};
     open.lpstrDeviceType = "AVIVIDEO";
@@ -48,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "a device was left open\n");
         std::abort();
     }
-    panel.CheckNothingLeft(blocks);
+    fuzz::CheckNothingLeft(blocks);
     return 0;
 }

@@ -2,6 +2,8 @@
 // sanitizer report, no block left behind, and a refusal draws nothing.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "fuzz/fuzz_panel.h"
 #include "korivan/pictures/bmp_renderer.h"
@@ -9,11 +11,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzPanel& panel = fuzz::Panel();
-    panel.Write("IN.BMP", data, size);
+    fuzz::Machine().Write("IN.BMP", data, size);
     std::size_t blocks = platform::kernel::LiveGlobalBlocks();
     std::uint64_t generation = platform::gdi::ScreenGeneration();
     WORD drawn = DrawBmpFile(panel.Window(), panel.Dc(), "C:\\IN.BMP");
-    panel.CheckNothingLeft(blocks);
+    fuzz::CheckNothingLeft(blocks);
     if (drawn == 0 && platform::gdi::ScreenGeneration() != generation) {
         std::fprintf(stderr, "a refused file changed the screen\n");
         std::abort();

@@ -3,6 +3,8 @@
 // the file is taken.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "fuzz/fuzz_panel.h"
 #include "korivan/pictures/gif_bitmap.h"
@@ -11,12 +13,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzPanel& panel = fuzz::Panel();
-    panel.Write("IN.GIF", data, size);
+    fuzz::Machine().Write("IN.GIF", data, size);
     std::size_t blocks = platform::kernel::LiveGlobalBlocks();
     HGLOBAL bitmap = LoadGifBitmap("C:\\IN.GIF");
     if (bitmap != 0) GlobalFree(bitmap);
     WORD drawn = DrawGifFile(panel.Window(), panel.Dc(), "C:\\IN.GIF");
-    panel.CheckNothingLeft(blocks);
+    fuzz::CheckNothingLeft(blocks);
     if ((drawn != 0) != (bitmap != 0)) {
         std::fprintf(stderr, "DrawGifFile and LoadGifBitmap disagree\n");
         std::abort();

@@ -84,23 +84,30 @@ LPCSTR ReadLayout(const BYTE (&headers)[FILE_HEADER_BYTES + INFO_HEADER_BYTES], 
     return nullptr;
 }
 
-// Draws `lines` stored rows held in `rows`, the first of them the file's row `fileRow` (0 = the
-// first row stored). Top-down rows are turned bottom-up in place first, as the DIB calls take them.
-void DrawRows(const PicturePanel& panel, PicturePlacement at, const BmpLayout& layout, const BITMAPINFO* info,
-              BYTE* rows, DWORD fileRow, DWORD lines) {
-    DWORD first = fileRow;
-    if (layout.topDown) {
-        for (DWORD a = 0, b = lines - 1; a < b; ++a, --b) {
-            std::swap_ranges(rows + a * layout.rowBytes, rows + (a + 1) * layout.rowBytes, rows + b * layout.rowBytes);
-        }
-        first = static_cast<DWORD>(layout.height) - fileRow - lines;
-    }
+// Draws `lines` rows held bottom-up in `rows`, as the DIB calls take them, the file's rows
+// `fileRow` (0 = the first row stored) on.
+void DrawBottomUpRows(const PicturePanel& panel, PicturePlacement at, const BmpLayout& layout, const BITMAPINFO* info,
+                      const BYTE* rows, DWORD fileRow, DWORD lines) {
+    DWORD first = layout.topDown ? static_cast<DWORD>(layout.height) - fileRow - lines : fileRow;
     SetDIBitsToDevice(panel.dc, at.x, at.y, layout.width, layout.height, 0, 0, static_cast<UINT>(first),
                       static_cast<UINT>(lines), rows, info, DIB_RGB_COLORS);
 }
 
+// Draws `lines` stored rows held in `rows`, the first of them the file's row `fileRow`. Top-down
+// rows are turned bottom-up in place first.
+void DrawRows(const PicturePanel& panel, PicturePlacement at, const BmpLayout& layout, const BITMAPINFO* info,
+              BYTE* rows, DWORD fileRow, DWORD lines) {
+    if (layout.topDown) {
+        for (DWORD a = 0, b = lines - 1; a < b; ++a, --b) {
+            std::swap_ranges(rows + a * layout.rowBytes, rows + (a + 1) * layout.rowBytes, rows + b * layout.rowBytes);
+        }
+    }
+    DrawBottomUpRows(panel, at, layout, info, rows, fileRow, lines);
+}
+
 // The stored rows from `fileRow` to the last, all index 0, drawn through a band of zero rows (the
-// buffer the file's own rows would have filled is not made that large for a file that ends early).
+// buffer the file's own rows would have filled is not made that large for a file that ends early),
+// which reads the same either way up, so it is never turned.
 void DrawZeroRows(const PicturePanel& panel, PicturePlacement at, const BmpLayout& layout, const BITMAPINFO* info,
                   DWORD fileRow) {
     auto height = static_cast<DWORD>(layout.height);
@@ -110,7 +117,7 @@ void DrawZeroRows(const PicturePanel& panel, PicturePlacement at, const BmpLayou
     auto* band = static_cast<BYTE*>(GlobalLock(block));
     for (DWORD row = fileRow; band != nullptr && row < height; row += bandRows) {
         DWORD lines = std::min(bandRows, height - row);
-        DrawRows(panel, at, layout, info, band, row, lines);
+        DrawBottomUpRows(panel, at, layout, info, band, row, lines);
     }
     if (band != nullptr) GlobalUnlock(block);
     if (block != 0) GlobalFree(block);

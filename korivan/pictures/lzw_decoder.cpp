@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/api/kernel_files.h"
@@ -283,6 +284,30 @@ void DecodeBytes(BYTE* out, UINT count) {
     std::memset(out, 0, left);  // after the end code every pixel is 0
 }
 
+// Eight pixels (a chunk, the first lowest) as four bytes of two pixels each, the first of a pair
+// in the high nibble: each 16-bit lane gathers its pair's byte, then the lanes close up.
+std::uint32_t PackEightNibbles(unsigned long long pixels) {
+    unsigned long long nibbles = pixels & 0x0F0F0F0F0F0F0F0Full;
+    unsigned long long pairs = ((nibbles << 4) | (nibbles >> 8)) & 0x00FF00FF00FF00FFull;
+    unsigned long long quads = (pairs | (pairs >> 8)) & 0x0000FFFF0000FFFFull;
+    return static_cast<std::uint32_t>(quads | (quads >> 16));
+}
+
+// Two pixels a byte, the first in the high nibble; an odd last pixel leaves the low one 0. Eight
+// pixels a step, then the pairs that are left one by one.
+void PackNibbles(const BYTE* in, WORD count, BYTE* out) {
+    WORD pairs = count / 2u;
+    WORD i = 0;
+    for (; i + 4u <= pairs; i = static_cast<WORD>(i + 4)) {
+        unsigned long long pixels = 0;
+        std::memcpy(&pixels, in + 2 * i, CHUNK);
+        std::uint32_t packed = PackEightNibbles(pixels);
+        std::memcpy(out + i, &packed, sizeof packed);
+    }
+    for (; i < pairs; ++i) out[i] = static_cast<BYTE>(in[2 * i] << 4 | (in[2 * i + 1] & 0x0F));
+    if (count % 2 != 0) out[pairs] = static_cast<BYTE>(in[count - 1] << 4);
+}
+
 }  // namespace
 
 void StartLzwImage(BYTE codeSize, HFILE file) {
@@ -306,14 +331,10 @@ void StartLzwImage(BYTE codeSize, HFILE file) {
 
 WORD DecodeLzwRow(BYTE* destination, WORD count) {
     DecodeBytes(tables.row, count);
-    if (!lzw.nibbles) {
-        std::memcpy(destination, tables.row, count);
+    if (lzw.nibbles) {
+        PackNibbles(tables.row, count, destination);
     } else {
-        // Two pixels a byte, the first in the high nibble; an odd last pixel leaves the low one 0.
-        const BYTE* in = tables.row;
-        UINT pairs = count / 2u;
-        for (UINT i = 0; i < pairs; ++i) destination[i] = static_cast<BYTE>(in[2 * i] << 4 | (in[2 * i + 1] & 0x0F));
-        if (count % 2 != 0) destination[pairs] = static_cast<BYTE>(in[count - 1] << 4);
+        std::memcpy(destination, tables.row, count);
     }
     return lzw.errors;
 }

@@ -118,7 +118,7 @@ Event& Event::Rect(std::string_view key, const RECT& r) {
     return *this;
 }
 
-EventLog::EventLog(const Clock& clock) : m_clock(clock) {}
+EventLog::EventLog(const Clock& clock, bool keepLines) : m_clock(clock), m_keepLines(keepLines) {}
 
 EventLog::~EventLog() {
     if (m_file != nullptr) std::fclose(m_file);
@@ -129,12 +129,12 @@ void EventLog::Write(const Event& event) {
                        event.Fields();
     if (!m_scopes.empty()) line += ",\"in\":" + std::to_string(m_scopes.back());
     line += "}";
-    if (m_file == nullptr) {
-        m_lines.push_back(std::move(line));
-    } else {
+    if (m_file != nullptr) {
         std::fputs(line.c_str(), m_file);
         std::fputc('\n', m_file);
         std::fflush(m_file);
+    } else if (m_keepLines) {
+        m_lines.push_back(std::move(line));
     }
     if (m_observer != nullptr) m_observer->Written(event);
 }

@@ -61,7 +61,9 @@ protected:
 
 class EventLog {
 public:
-    explicit EventLog(const Clock& clock);
+    // `keepLines` false: Lines() stays empty, so that a machine booted for a very long run does
+    // not grow; a mirror file still gets every line.
+    explicit EventLog(const Clock& clock, bool keepLines = true);
     ~EventLog();
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
@@ -87,6 +89,7 @@ public:
 
 private:
     const Clock& m_clock;
+    bool m_keepLines;
     std::vector<std::string> m_lines;
     std::vector<std::uint64_t> m_scopes;
     std::uint64_t m_lastScope = 0;

@@ -28,6 +28,10 @@ struct MachineConfig {
     // A person sits at the machine (the player's window): a box with no queued or configured
     // answer is shown and waits for a button (platform/user/message_box_window.h).
     bool interactiveMessageBoxes = false;
+    // Whether the machine keeps in memory what it did, for reading back: the event log's lines
+    // and the headless audio's finished streams. A fuzz run, booted once for millions of inputs,
+    // keeps none.
+    bool keepHistory = true;
 
     // Drive letters (upper case) and the host folders they stand for. Nothing outside them is reachable.
     std::map<char, std::filesystem::path> drives;

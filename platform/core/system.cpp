@@ -22,7 +22,7 @@ std::unique_ptr<Clock> MakeClock(ClockKind kind) {
 }  // namespace
 
 System::System(MachineConfig config, ClockKind clock)
-    : m_config(std::move(config)), m_clock(MakeClock(clock)), m_log(*m_clock) {}
+    : m_config(std::move(config)), m_clock(MakeClock(clock)), m_log(*m_clock, m_config.keepHistory) {}
 
 System::~System() = default;
 

@@ -157,8 +157,9 @@ int DrawDib(GdiState& gdi, DeviceContext& dc, int xDest, int yDest, int width, i
     ColourMapper mapper(gdi, dc, target->Format(), *dib, usage);
     const BYTE* data = static_cast<const BYTE*>(bits);
     long long givenEnd = std::min<long long>(static_cast<long long>(start) + lines, dib->layout.height);
-    // One row of device values at a time, each clipped span stored at once (for the depths that
-    // cannot go straight into the surface).
+    // One clipped span of device values at a time (for the depths that cannot go straight into
+    // the surface): a span lies inside the target, so it is never wider than the target, however
+    // wide the DIB (up to 32767).
     std::vector<std::uint32_t> span;
     for (long long r = firstRow; r < endRow; ++r) {
         const BYTE* row = RowOf(dib->layout, data, r, start, givenEnd);
@@ -178,7 +179,7 @@ int DrawDib(GdiState& gdi, DeviceContext& dc, int xDest, int yDest, int width, i
             } else if (dib->layout.bitCount == 24 && target->Format() == PixelFormat::Rgb24) {
                 target->StoreBgrRow(x, y, row + 3 * from, count);
             } else {
-                span.resize(static_cast<std::size_t>(endCol - firstCol));
+                span.resize(static_cast<std::size_t>(count));
                 mapper.MapRow(row, static_cast<int>(from), static_cast<int>(to), dib->layout.bitCount, span.data());
                 target->StoreRow(x, y, span.data(), count);
             }

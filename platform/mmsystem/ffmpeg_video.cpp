@@ -323,9 +323,11 @@ public:
                                               VideoContainer container, std::string& reason) {
         std::unique_ptr<FfmpegStream> stream(new FfmpegStream(bytes, container));
         if (!stream->Restart(reason)) return nullptr;
-        std::unique_ptr<Demuxer> counting = Demuxer::Open(bytes, container, reason);
-        if (!counting) return nullptr;
-        stream->m_info.frames = FrameCount(*counting, stream->m_index, container);
+        // An MPEG stream's packets are counted by a demuxer of their own, which leaves the
+        // stream's at its start; an AVI file's count is in the headers the stream's has read.
+        std::unique_ptr<Demuxer> counting;
+        if (container != VideoContainer::Avi && !(counting = Demuxer::Open(bytes, container, reason))) return nullptr;
+        stream->m_info.frames = FrameCount(counting ? *counting : *stream->m_demuxer, stream->m_index, container);
         if (!SoundReader::Read(bytes, container, stream->m_sound, reason)) return nullptr;
         // The first frame must decode: a file whose frames cannot be had is refused now.
         const VideoFrame* first = stream->Frame(0);

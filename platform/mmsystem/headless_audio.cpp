@@ -34,6 +34,7 @@ void HeadlessAudioSink::Stop(StreamId id) {
     if (record == nullptr || record->state == StreamState::Stopped) return;
     record->state = StreamState::Stopped;
     record->stoppedAtMs = m_clock.NowMs();
+    if (!m_keepStopped) std::erase_if(m_streams, [id](const StreamRecord& r) { return r.id == id; });
 }
 
 void HeadlessAudioSink::Pause(StreamId id) {

@@ -1,7 +1,8 @@
 // headless_audio.h: the audio output of a machine without sound hardware: it plays nothing and
 // keeps a record of every stream it was given (what, how long, when it started, paused, resumed
-// and stopped), which tests and headless runs read back. It can be told to refuse the next starts,
-// as a busy or missing sound card would.
+// and stopped), which tests and headless runs read back; a machine that keeps no history drops a
+// stream's record when it stops. It can be told to refuse the next starts, as a busy or missing
+// sound card would.
 // Invariants: records are kept in start order; a record's state changes only by its own stream.
 // Elsewhere: the interface (audio_output.h).
 #pragma once
@@ -36,7 +37,7 @@ struct StreamRecord {
 
 class HeadlessAudioSink final : public AudioOutput {
 public:
-    explicit HeadlessAudioSink(const Clock& clock) : m_clock(clock) {}
+    HeadlessAudioSink(const Clock& clock, bool keepStopped) : m_clock(clock), m_keepStopped(keepStopped) {}
 
     bool Start(StreamId id, const PcmClip& clip) override;
     void Stop(StreamId id) override;
@@ -53,6 +54,7 @@ private:
     StreamRecord* Find(StreamId id);
 
     const Clock& m_clock;
+    bool m_keepStopped;
     std::vector<StreamRecord> m_streams;
     int m_failStarts = 0;
 };

@@ -30,7 +30,7 @@ void MmState::SetAudio(std::unique_ptr<AudioOutput> output) {
         m_audio = std::move(output);
         return;
     }
-    auto sink = std::make_unique<HeadlessAudioSink>(m_system.GetClock());
+    auto sink = std::make_unique<HeadlessAudioSink>(m_system.GetClock(), m_system.Config().keepHistory);
     m_headless = sink.get();
     m_audio = std::move(sink);
 }

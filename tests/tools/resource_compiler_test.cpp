@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include "tests/support/fuzz_inputs.h"
+
 namespace {
 
 struct CompilerRun {
@@ -146,6 +148,20 @@ TEST(ResourceCompiler, FindsFilesInIncludeFoldersAfterTheScriptsOwn) {
 
     CompilerRun dangling = Compile(script, OutputPath().string(), "--include");
     EXPECT_EQ(dangling.status, 2);
+}
+
+// The kept fuzz inputs, their files found where the fuzz target finds them: each compiles, or is
+// refused with its line.
+TEST(ResourceCompiler, KeptFuzzInputsCompileOrAreRefusedWithALine) {
+    for (const auto& file : testsupport::FuzzInputs("rc")) {
+        SCOPED_TRACE(file.filename().string());
+        CompilerRun run = Compile(file.string(), OutputPath().string(), "--include '" KORIVAN_TEST_DATA "/rc'");
+        EXPECT_TRUE(run.status == 0 || run.status == 1) << run.output;
+        if (run.status == 1) {
+            EXPECT_EQ(run.output.rfind(file.string() + ":", 0), 0u) << run.output;
+        }
+        std::filesystem::remove(OutputPath());
+    }
 }
 
 }  // namespace

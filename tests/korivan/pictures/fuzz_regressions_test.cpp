@@ -1,36 +1,25 @@
-// fuzz_regressions_test.cpp: every input kept in fuzz/regressions (what the fuzzers once found)
-// replayed through the renderers as the fuzz targets run them: no fault, no block left behind,
+// fuzz_regressions_test.cpp: every input kept for the picture fuzzers (fuzz/regressions: what
+// they once found) replayed through the renderers as the fuzz targets run them: no fault, no block left behind,
 // nothing drawn for a refused BMP, and DrawGifFile agreeing with LoadGifBitmap.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "korivan/pictures/bmp_renderer.h"
 #include "korivan/pictures/gif_bitmap.h"
 #include "korivan/pictures/gif_renderer.h"
 #include "platform/api/kernel_memory.h"
 #include "tests/korivan/pictures/picture_fixture.h"
+#include "tests/support/fuzz_inputs.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using picture_test::PictureMachine;
 
-std::vector<std::filesystem::path> Kept(const char* kind) {
-    std::vector<std::filesystem::path> files;
-    std::filesystem::path folder = std::filesystem::path(KORIVAN_TEST_DATA) / "../../fuzz/regressions" / kind;
-    if (!std::filesystem::exists(folder)) return files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().filename().string()[0] != '.') files.push_back(entry.path());
-    }
-    return files;
-}
-
 TEST(FuzzRegressions, KeptInputsAreRefusedOrDrawnSafely) {
     testsupport::TempFolder folder;
-    for (const auto& file : Kept("bmp")) {
+    for (const auto& file : testsupport::FuzzInputs("bmp")) {
         SCOPED_TRACE(file.filename().string());
         PictureMachine m(platform::DisplayMode::Palette256, folder.Path());
         std::filesystem::copy_file(file, folder / "IN.BMP", std::filesystem::copy_options::overwrite_existing);
@@ -41,7 +30,7 @@ TEST(FuzzRegressions, KeptInputsAreRefusedOrDrawnSafely) {
         }
         EXPECT_EQ(m.LeakedBlocks(), 0);
     }
-    for (const auto& file : Kept("gif")) {
+    for (const auto& file : testsupport::FuzzInputs("gif")) {
         SCOPED_TRACE(file.filename().string());
         PictureMachine m(platform::DisplayMode::Palette256, folder.Path());
         std::filesystem::copy_file(file, folder / "IN.GIF", std::filesystem::copy_options::overwrite_existing);

@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "korivan/shows/show_list.h"
 #include "tests/korivan/library_fixture.h"
 #include "tests/korivan/shows/picture_files.h"
+#include "tests/support/fuzz_inputs.h"
 
 namespace korivantest {
 namespace {
@@ -133,22 +132,15 @@ TEST_F(ShowListTest, NamesTooLongForTheirFieldsAreNotTaken) {
 
 // The fuzz target's seeds and every input it once failed on, read as the target reads them.
 TEST_F(ShowListTest, KeptFuzzInputsAreReadSafely) {
-    std::size_t files = 0;
-    for (const char* kind : {"seeds/lst", "regressions/lst"}) {
-        std::filesystem::path folder = std::filesystem::path(KORIVAN_TEST_DATA) / "../../fuzz" / kind;
-        if (!std::filesystem::exists(folder)) continue;
-        for (const auto& file : std::filesystem::directory_iterator(folder)) {
-            if (!file.is_regular_file() || file.path().filename().string()[0] == '.') continue;
-            SCOPED_TRACE(file.path().filename().string());
-            ++files;
-            std::ifstream in(file.path(), std::ios::binary);
-            m_folder.Write("IN.LST", std::string(std::istreambuf_iterator<char>(in), {}));
-            EXPECT_LE(Slides("", "C:\\IN.LST", 0).size(), std::filesystem::file_size(file.path()));
-            EXPECT_EQ(Library().showListText, 0) << "released at its end";
-            Slides("", "C:\\IN.LST", 1, 50);
-        }
+    std::vector<std::filesystem::path> files = testsupport::FuzzInputs("lst");
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        m_folder.Write("IN.LST", testsupport::FileBytes(file));
+        EXPECT_LE(Slides("", "C:\\IN.LST", 0).size(), std::filesystem::file_size(file));
+        EXPECT_EQ(Library().showListText, 0) << "released at its end";
+        Slides("", "C:\\IN.LST", 1, 50);
     }
-    EXPECT_GE(files, 3u);
+    EXPECT_GE(files.size(), 3u);
 }
 
 }  // namespace

@@ -127,6 +127,14 @@ TEST(Machine, BootsOneMachineAtATimeWithFreshState) {
     EXPECT_TRUE(Sys().Log().Lines().empty());
 }
 
+TEST(Machine, LogKeepsNoLinesWhenTheConfigSaysSo) {
+    MachineConfig config;
+    config.keepHistory = false;
+    Machine machine(config);
+    Sys().Log().Note("not kept");
+    EXPECT_TRUE(Sys().Log().Lines().empty());
+}
+
 TEST(Clock, VirtualTimeNeverGoesBack) {
     VirtualClock clock;
     clock.AdvanceTo(100);

@@ -16,6 +16,7 @@
 #include "platform/gdi/screen_access.h"
 #include "tests/platform/mmsystem/media_builder.h"
 #include "tests/platform/mmsystem/mm_fixture.h"
+#include "tests/support/fuzz_inputs.h"
 
 namespace {
 
@@ -367,6 +368,26 @@ TEST(MciVideo, DamagedOrUnplayableFilesAreRefusedWithTheirReason) {
         EXPECT_EQ(error, MCIERR_INVALID_FILE);
         ASSERT_FALSE(mm.Events("error").empty());
         EXPECT_NE(mm.LastEvent("error").find("BAD.AVI is refused"), std::string::npos) << mm.LastEvent("error");
+    }
+}
+
+// What the AVI fuzzer once found: each file played to its end and closed, or refused with a reason.
+TEST(MciVideo, KeptFuzzInputsPlayOrAreRefusedWithAReason) {
+    for (const auto& file : FuzzInputs("avi")) {
+        SCOPED_TRACE(file.filename().string());
+        MmMachine mm{MmSettings{REAL_CARD, true, false}};
+        mm.Write("IN.AVI", FileBytes(file));
+        MCI_OPEN_PARMS open{};
+        open.lpstrDeviceType = "AVIVIDEO";
+        open.lpstrElementName = "C:\\IN.AVI";
+        if (mciSendCommand(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT, Parms(open)) != 0) {
+            EXPECT_FALSE(mm.Events("error").empty());
+            continue;
+        }
+        MCI_PLAY_PARMS play{};
+        mciSendCommand(open.wDeviceID, MCI_PLAY, MCI_WAIT | MCI_MCIAVI_PLAY_FULLSCREEN, Parms(play));
+        MCI_GENERIC_PARMS close{};
+        EXPECT_EQ(mciSendCommand(open.wDeviceID, MCI_CLOSE, MCI_WAIT, Parms(close)), 0u);
     }
 }
 

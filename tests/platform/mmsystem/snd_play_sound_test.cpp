@@ -6,7 +6,9 @@
 #include "platform/api/mmsystem_wave.h"
 #include "platform/mmsystem/mmio.h"
 #include "tests/platform/mmsystem/media_builder.h"
+#include "platform/mmsystem/wave_file.h"
 #include "tests/platform/mmsystem/mm_fixture.h"
+#include "tests/support/fuzz_inputs.h"
 
 namespace {
 
@@ -194,6 +196,32 @@ TEST(SndPlaySoundDevices, PlaysOnAnyWaveDeviceAndFailsWithoutOne) {
         EXPECT_EQ(mm.Sink().Streams().size(), row.expect ? 1u : 0u);
         EXPECT_EQ(sndPlaySound(nullptr, 0), row.expect);
         EXPECT_EQ(mm.Events("sound").size(), 2u);
+    }
+}
+
+// The kept WAVE fuzz inputs, as the fuzz target plays them: MCI's WAVEAUDIO driver, then
+// sndPlaySound, each taking the file when the reader does, and leaving nothing open or playing.
+TEST(KeptWaveInputs, MciAndSndPlaySoundTakeThemWhenTheReaderDoes) {
+    for (const auto& file : FuzzInputs("wav")) {
+        SCOPED_TRACE(file.filename().string());
+        MmMachine mm;
+        std::string bytes = FileBytes(file);
+        mm.Write("IN.WAV", bytes);
+        bool taken = platform::mmsystem::ParseWave(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())
+                         .error == platform::mmsystem::WaveError::None;
+        MCI_OPEN_PARMS open{};
+        open.lpstrDeviceType = "WAVEAUDIO";
+        open.lpstrElementName = "C:\\IN.WAV";
+        MCIERROR opened = mciSendCommand(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | MCI_WAIT, Parms(open));
+        EXPECT_EQ(opened == 0, taken);
+        if (opened == 0) {
+            MCI_PLAY_PARMS play{};
+            mciSendCommand(open.wDeviceID, MCI_PLAY, MCI_WAIT, Parms(play));
+            MCI_GENERIC_PARMS close{};
+            mciSendCommand(open.wDeviceID, MCI_CLOSE, MCI_WAIT, Parms(close));
+        }
+        EXPECT_EQ(sndPlaySound("C:\\IN.WAV", SND_SYNC | SND_NODEFAULT), taken ? TRUE : FALSE);
+        EXPECT_EQ(mm.Sink().PlayingCount(), 0u);
     }
 }
 

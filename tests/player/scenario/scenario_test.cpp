@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+
+#include "player/input/key_names.h"
+#include "tests/support/fuzz_inputs.h"
 
 namespace player {
 namespace {
@@ -96,6 +100,21 @@ TEST(Scenario, MistakesAreReportedWithFileAndLine) {
         viewer::TextFileError e;
         EXPECT_FALSE(ParseScenario(row.text, "tour.scn", TestKeys, s, e));
         EXPECT_EQ(e.Text().rfind(row.error, 0), 0u) << e.Text();
+    }
+}
+
+TEST(Scenario, KeptFuzzInputsAreTakenOrRefusedAtALineOfTheirs) {
+    for (const auto& file : testsupport::FuzzInputs("scn")) {
+        SCOPED_TRACE(file.filename().string());
+        std::string text = testsupport::FileBytes(file);
+        Scenario s;
+        ScenarioError e;
+        if (!ParseScenario(text, "kept.scn", IsKeyName, s, e)) {
+            EXPECT_EQ(e.file, "kept.scn");
+            EXPECT_FALSE(e.message.empty());
+            EXPECT_GE(e.line, 1);
+            EXPECT_LE(e.line, std::count(text.begin(), text.end(), '\n') + 1);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tests/support/fuzz_inputs.h"
+
 namespace viewer {
 namespace {
 
@@ -107,6 +109,19 @@ TEST(MacroParser, NestingUpToTheLimitParses) {
 TEST(MacroParser, ErrorSaysTheColumn) {
     MacroParse p = ParseMacro("A(1); B(2 3)");
     EXPECT_EQ(p.error, "column 11: expected ',' or ')' in B");
+}
+
+TEST(MacroParser, KeptFuzzInputsAreTakenOrRefusedWhole) {
+    for (const auto& file : testsupport::FuzzInputs("macro")) {
+        SCOPED_TRACE(file.filename().string());
+        MacroParse p = ParseMacro(testsupport::FileBytes(file));
+        if (p.ok) {
+            EXPECT_TRUE(p.error.empty());
+        } else {
+            EXPECT_TRUE(p.calls.empty());
+            EXPECT_TRUE(p.error.rfind("column ", 0) == 0 || p.error.rfind("macro text longer", 0) == 0) << p.error;
+        }
+    }
 }
 
 }  // namespace

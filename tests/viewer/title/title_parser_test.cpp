@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "tests/support/fuzz_inputs.h"
 
 namespace viewer {
 namespace {
@@ -163,6 +166,22 @@ TEST(TitleParser, RefusesAnOversizedFileWhole) {
     ASSERT_FALSE(ParseTitle(text, FILE_NAME, title, error));
     EXPECT_EQ(error.line, 0);
     EXPECT_NE(error.Text().find("larger than"), std::string::npos);
+}
+
+TEST(TitleParser, KeptFuzzInputsAreTakenOrRefusedAtALineOfTheirs) {
+    for (const auto& file : testsupport::FuzzInputs("kvt")) {
+        SCOPED_TRACE(file.filename().string());
+        std::string text = testsupport::FileBytes(file);
+        Title title;
+        TitleError error;
+        if (ParseTitle(text, FILE_NAME, title, error)) {
+            EXPECT_TRUE(title.startTopic.empty() || title.FindTopic(title.startTopic) != nullptr);
+        } else {
+            EXPECT_FALSE(error.message.empty());
+            EXPECT_GE(error.line, 0);
+            EXPECT_LE(error.line, std::count(text.begin(), text.end(), '\n') + 1);
+        }
+    }
 }
 
 }  // namespace
