@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text(reinterpret_cast<const char*>(data), size);
     int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
     player::Scenario scenario;
-    player::ScenarioError error;
+    viewer::TextFileError error;
     if (player::ParseScenario(text, "FUZZ.SCN", player::IsKeyName, scenario, error)) {
         CheckScenario(scenario, lines);
     } else if (error.file != "FUZZ.SCN" || error.line < 1 || error.line > lines || error.message.empty()) {

@@ -55,7 +55,7 @@ void CheckTitle(const viewer::Title& title) {
     }
 }
 
-void CheckRefusal(const viewer::TitleError& error, std::string_view text) {
+void CheckRefusal(const viewer::TextFileError& error, std::string_view text) {
     auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
     if (error.file != "C:\\TITLE.KVT" || error.line < 0 || error.line > lines || error.message.empty())
         Fail("a refusal does not name the file, a line of it and why");
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Machine().Write("TITLE.KVT", data, size);
     std::size_t blocks = platform::kernel::LiveGlobalBlocks();
     viewer::OpenedTitle opened;
-    viewer::TitleError error;
+    viewer::TextFileError error;
     if (viewer::ReadTitle("C:\\", opened, error)) {
         CheckTitle(opened.title);
     } else {

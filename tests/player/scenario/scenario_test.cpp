@@ -108,7 +108,7 @@ TEST(Scenario, KeptFuzzInputsAreTakenOrRefusedAtALineOfTheirs) {
         SCOPED_TRACE(file.filename().string());
         std::string text = testsupport::FileBytes(file);
         Scenario s;
-        ScenarioError e;
+        viewer::TextFileError e;
         if (!ParseScenario(text, "kept.scn", IsKeyName, s, e)) {
             EXPECT_EQ(e.file, "kept.scn");
             EXPECT_FALSE(e.message.empty());

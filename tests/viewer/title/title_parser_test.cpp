@@ -173,7 +173,7 @@ TEST(TitleParser, KeptFuzzInputsAreTakenOrRefusedAtALineOfTheirs) {
         SCOPED_TRACE(file.filename().string());
         std::string text = testsupport::FileBytes(file);
         Title title;
-        TitleError error;
+        TextFileError error;
         if (ParseTitle(text, FILE_NAME, title, error)) {
             EXPECT_TRUE(title.startTopic.empty() || title.FindTopic(title.startTopic) != nullptr);
         } else {
