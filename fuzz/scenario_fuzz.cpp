@@ -53,19 +53,6 @@ void Fail(const char* what) {
     std::abort();
 }
 
-bool IsSetting(CommandKind kind) {
-    return kind == CommandKind::Display || kind == CommandKind::Fonts || kind == CommandKind::WaveDevices ||
-           kind == CommandKind::Video;
-}
-
-// The commands that act on the viewer instance: all but the settings and the few that run on
-// the machine alone.
-bool NeedsStart(CommandKind kind) {
-    return !IsSetting(kind) && kind != CommandKind::Answer && kind != CommandKind::Start &&
-           kind != CommandKind::Log && kind != CommandKind::Quit && kind != CommandKind::Wait &&
-           kind != CommandKind::ScreenshotAt;
-}
-
 void CheckShape(const player::ScenarioCommand& command) {
     const Shape* shape = std::find_if(std::begin(SHAPES), std::end(SHAPES),
                                       [&](const Shape& s) { return s.kind == command.kind; });
@@ -84,9 +71,9 @@ void CheckScenario(const player::Scenario& scenario, int lines) {
     for (const player::ScenarioCommand& command : scenario.commands) {
         if (command.line <= lastLine || command.line > lines) Fail("commands are not in line order");
         lastLine = command.line;
-        if (IsSetting(command.kind) && running) Fail("a setting was taken after the machine runs");
-        if (!IsSetting(command.kind) && command.kind != CommandKind::Answer) running = true;
-        if (NeedsStart(command.kind) && !started) Fail("a command was taken before start");
+        if (player::IsSetting(command.kind) && running) Fail("a setting was taken after the machine runs");
+        if (!player::IsSetting(command.kind) && command.kind != CommandKind::Answer) running = true;
+        if (player::NeedsStart(command.kind) && !started) Fail("a command was taken before start");
         if (command.kind == CommandKind::Start && started) Fail("a second start was taken");
         started = started || command.kind == CommandKind::Start;
         CheckShape(command);

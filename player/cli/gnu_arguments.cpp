@@ -59,12 +59,12 @@ bool ReadGnuArguments(const std::vector<std::string_view>& args, const std::vect
     argv.push_back(nullptr);
     std::vector<option> table = longOptions;
     table.push_back({nullptr, 0, nullptr, 0});
-    const std::string spec = ":" + std::string(shortOptions);
+    const std::string optionLetters = ":" + std::string(shortOptions);
     const int argc = static_cast<int>(words.size());
 
     opterr = 0;
     optind = 0;  // 0, not 1: glibc starts afresh, whatever an earlier reading left
-    for (int id; (id = getopt_long(argc, argv.data(), spec.c_str(), table.data(), nullptr)) != -1;) {
+    for (int id; (id = getopt_long(argc, argv.data(), optionLetters.c_str(), table.data(), nullptr)) != -1;) {
         std::string_view argument = argv[optind - 1];
         if (id == ':') {
             error = MissingArgument(table, argument, optopt);

@@ -127,6 +127,8 @@ bool OneOf(const std::string& word, std::initializer_list<const char*> choices) 
     return false;
 }
 
+}  // namespace
+
 bool IsSetting(CommandKind kind) {
     return kind == CommandKind::Display || kind == CommandKind::Fonts || kind == CommandKind::WaveDevices ||
            kind == CommandKind::Video;
@@ -137,8 +139,6 @@ bool NeedsStart(CommandKind kind) {
            kind != CommandKind::Log && kind != CommandKind::Quit && kind != CommandKind::Wait &&
            kind != CommandKind::ScreenshotAt;
 }
-
-}  // namespace
 
 bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyName)(std::string_view), Scenario& out,
                    viewer::TextFileError& error) {

@@ -60,6 +60,12 @@ struct Scenario {
     std::vector<ScenarioCommand> commands;
 };
 
+// A setting of the machine (display, fonts, wave devices, video): it must come before start.
+bool IsSetting(CommandKind kind);
+// A command that acts on the viewer instance, so needs start first: all but the settings and the
+// few that run on the machine alone.
+bool NeedsStart(CommandKind kind);
+
 // Parses `text`, read from `file` (used in messages only). `isKeyName` says which key names exist.
 bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyName)(std::string_view),
                    Scenario& out, viewer::TextFileError& error);

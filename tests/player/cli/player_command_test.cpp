@@ -2,32 +2,19 @@
 // prints for --help, --version and a mistake on the command line.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
-#include <sys/wait.h>
 
+#include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-struct Output {
-    int status = -1;
-    std::string text;  // standard output and standard error together
-};
+using Output = testsupport::CommandOutput;
 
+// The player with `arguments`, after `environment` (an env command or nothing).
 Output Call(const std::string& arguments, const std::string& environment = "") {
-    std::string command = environment + " " + std::string(KORIVAN_PLAYER) + " " + arguments + " 2>&1";
-    Output out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.text.append(buffer.data(), n);
-    int raw = pclose(pipe);
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
+    return testsupport::RunCommand(environment + " " + std::string(KORIVAN_PLAYER) + " " + arguments);
 }
 
 TEST(PlayerCommand, HelpListsEveryOptionAndScenarioCommand) {

@@ -3,15 +3,13 @@
 // drawn in the window and answered by a click on the display (xdotool) leaves the page whole.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "tests/support/png_image.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -120,18 +118,12 @@ TEST(WindowMode, APageCoveredByADrawnMessageBoxComesBackWholeWhenItIsAnswered) {
 
 // A display that is named but not there is said to be so, naming it (not "not set").
 TEST(WindowMode, ADisplayThatCannotBeReachedIsNamed) {
-    std::string command = "env -u WAYLAND_DISPLAY DISPLAY=:93 " + LeakSuppressions() + std::string(KORIVAN_PLAYER) +
-                          " --window 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    int status = pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(output.find("korivan-player: cannot open a window: the display could not be reached (DISPLAY=:93)"),
+    testsupport::CommandOutput run = testsupport::RunCommand("env -u WAYLAND_DISPLAY DISPLAY=:93 " + LeakSuppressions() +
+                                                             std::string(KORIVAN_PLAYER) + " --window");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.text.find("korivan-player: cannot open a window: the display could not be reached (DISPLAY=:93)"),
               std::string::npos)
-        << output;
+        << run.text;
 }
 
 }  // namespace
