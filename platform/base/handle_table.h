@@ -48,6 +48,15 @@ public:
 
     std::size_t Size() const { return m_objects.size(); }
 
+    // The first live object, in handle order, that `match` takes; nullptr when none does.
+    template <typename F>
+    T* FindIf(F&& match) const {
+        for (const auto& [handle, object] : m_objects) {
+            if (match(*object)) return object.get();
+        }
+        return nullptr;
+    }
+
     // Visits live objects in handle order, as (handle, object&).
     template <typename F>
     void ForEach(F&& visit) const {

@@ -10,62 +10,45 @@
 namespace platform::mmsystem {
 
 MciDeviceTable::~MciDeviceTable() {
-    for (auto& [id, device] : m_devices) {
-        if (device->endAlarm != 0) m_system.Alarms().Cancel(device->endAlarm);
-        if (device->frameAlarm != 0) m_system.Alarms().Cancel(device->frameAlarm);
-        if (device->stream != 0) m_mm.Audio().Stop(device->stream);
-    }
+    m_devices.ForEach([this](MCIDEVICEID, const MciDevice& device) {
+        if (device.endAlarm != 0) m_system.Alarms().Cancel(device.endAlarm);
+        if (device.frameAlarm != 0) m_system.Alarms().Cancel(device.frameAlarm);
+        if (device.stream != 0) m_mm.Audio().Stop(device.stream);
+    });
 }
 
 MciDevice* MciDeviceTable::FindByWindow(HWND window) const {
     if (window == 0) return nullptr;
-    for (const auto& [id, device] : m_devices) {
-        if (device->ownWindow == window || device->fullScreenWindow == window) return device.get();
-    }
-    return nullptr;
+    return m_devices.FindIf(
+        [window](const MciDevice& device) { return device.ownWindow == window || device.fullScreenWindow == window; });
 }
 
 MCIDEVICEID MciDeviceTable::Add(std::unique_ptr<MciDevice> device) {
-    if (m_nextId == 0 || m_nextId == MCI_ALL_DEVICE_ID) return 0;
-    MCIDEVICEID id = m_nextId++;
-    device->id = id;
-    m_devices.emplace(id, std::move(device));
+    MciDevice* added = device.get();
+    MCIDEVICEID id = m_devices.Add(std::move(device));
+    if (id != 0) added->id = id;
     return id;
 }
 
-MciDevice* MciDeviceTable::Find(MCIDEVICEID id) const {
-    auto it = m_devices.find(id);
-    return it == m_devices.end() ? nullptr : it->second.get();
-}
+MciDevice* MciDeviceTable::Find(MCIDEVICEID id) const { return m_devices.Find(id); }
 
 // Device names (aliases, file names, type keywords) compare without regard to ASCII case, as DOS
 // names and MCI keywords do.
 MciDevice* MciDeviceTable::FindByName(std::string_view name) const {
-    for (const auto& [id, device] : m_devices) {
-        if (base::EqualsIgnoringAsciiCase(DeviceName(*device), name)) return device.get();
-    }
-    return nullptr;
+    return m_devices.FindIf(
+        [name](const MciDevice& device) { return base::EqualsIgnoringAsciiCase(DeviceName(device), name); });
 }
 
-std::unique_ptr<MciDevice> MciDeviceTable::Remove(MCIDEVICEID id) {
-    auto it = m_devices.find(id);
-    if (it == m_devices.end()) return nullptr;
-    std::unique_ptr<MciDevice> device = std::move(it->second);
-    m_devices.erase(it);
-    return device;
-}
+std::unique_ptr<MciDevice> MciDeviceTable::Remove(MCIDEVICEID id) { return m_devices.Remove(id); }
 
 void MciDeviceTable::CheckInvariants() const {
-    for (const auto& [id, device] : m_devices) {
-        assert(id != 0 && id != MCI_ALL_DEVICE_ID && device->id == id);
-        assert(device->span.IsPlaying() == (device->endAlarm != 0));
-        for (const auto& [otherId, other] : m_devices) {
-            assert(otherId == id || !base::EqualsIgnoringAsciiCase(DeviceName(*device), DeviceName(*other)));
-            (void)otherId;
-            (void)other;
-        }
+    m_devices.ForEach([&](MCIDEVICEID id, const MciDevice& device) {
+        assert(id != 0 && id != MCI_ALL_DEVICE_ID && device.id == id);
+        assert(device.span.IsPlaying() == (device.endAlarm != 0));
+        assert(FindByName(DeviceName(device)) == &device);  // no other open device has its name
         (void)id;
-    }
+        (void)device;
+    });
 }
 
 }  // namespace platform::mmsystem

@@ -82,5 +82,14 @@ TEST(HandleTable, HandlesAreNotReusedUntilTheRangeWraps) {
     EXPECT_EQ(*table.Find(b), 2);
 }
 
+TEST(HandleTable, FindIfAnswersTheFirstObjectInHandleOrderThatMatches) {
+    HandleTable<int> table(0x10, 0x16, 2);
+    table.Add(std::make_unique<int>(7));
+    std::uint16_t second = table.Add(std::make_unique<int>(8));
+    table.Add(std::make_unique<int>(8));
+    EXPECT_EQ(table.FindIf([](int value) { return value == 8; }), table.Find(second));
+    EXPECT_EQ(table.FindIf([](int value) { return value == 9; }), nullptr);
+}
+
 }  // namespace
 }  // namespace platform::base

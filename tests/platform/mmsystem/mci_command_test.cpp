@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "platform/api/gdi.h"
 #include "platform/api/mmsystem_mci.h"
+#include "platform/mmsystem/mci_device_table.h"
+#include "platform/mmsystem/mmsystem_state.h"
 #include "tests/platform/mmsystem/media_builder.h"
 #include "tests/platform/mmsystem/mm_fixture.h"
 #include "tests/support/log_lines.h"
@@ -69,6 +72,26 @@ TEST_F(MciCommands, DeviceIdsStartAtOneAndAreNotGivenOutAgain) {
     ASSERT_EQ(OpenElement("WAVEAUDIO", "C:\\SND\\CHIME.WAV", third), 0u);
     EXPECT_EQ(third, 3u);
     EXPECT_EQ(Close(first), MCIERR_INVALID_DEVICE_ID);
+}
+
+// A title that runs for days opens more devices than there are ids: the ids go round, passing
+// over the devices still open, so a device opens whenever an id is free (the WAVE fuzzer found
+// every open refused after 65534 devices).
+TEST_F(MciCommands, DeviceIdsGoRoundPassingOverTheDevicesStillOpen) {
+    MCIDEVICEID kept = 0;
+    ASSERT_EQ(OpenElement("WAVEAUDIO", "C:\\SND\\CHIME.WAV", kept), 0u);
+    platform::mmsystem::MciDeviceTable& devices = platform::mmsystem::Mm().Mci();
+    for (int opened = 0; opened < 0x10000; ++opened) {
+        MCIDEVICEID id = devices.Add(std::make_unique<platform::mmsystem::MciDevice>());
+        ASSERT_NE(id, 0u) << "after " << opened << " devices";
+        ASSERT_NE(id, kept);
+        ASSERT_NE(id, MCI_ALL_DEVICE_ID);
+        devices.Remove(id);
+    }
+    MCIDEVICEID again = 0;
+    EXPECT_EQ(OpenType("WAVEAUDIO", again), 0u);
+    EXPECT_EQ(Close(again), 0u);
+    EXPECT_EQ(Close(kept), 0u);
 }
 
 TEST_F(MciCommands, TheVideoProbeOpensAndClosesEachTypeByName) {
