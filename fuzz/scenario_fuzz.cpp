@@ -22,30 +22,44 @@ constexpr std::int64_t COORD_MAX = 32767;
 constexpr std::int64_t DAY_MS = 24LL * 60 * 60 * 1000;
 constexpr std::size_t ANY = SIZE_MAX;
 
-// What a command of each kind carries: how many numbers (in low..high) and texts.
+// What a command of each kind carries: how many numbers (fewest, most; each in low..high) and texts.
 struct Shape {
     CommandKind kind;
-    std::size_t numbers;
+    std::size_t fewestNumbers;
+    std::size_t mostNumbers;
     std::int64_t low;
     std::int64_t high;
     std::size_t texts;
 };
 constexpr Shape SHAPES[] = {
-    {CommandKind::Display, 0, 0, 0, 1},           {CommandKind::Fonts, 0, 0, 0, 1},
-    {CommandKind::WaveDevices, 0, 0, 0, ANY},     {CommandKind::Video, 0, 0, 0, 0},
-    {CommandKind::Answer, 0, 0, 0, 1},            {CommandKind::Start, 0, 0, 0, 0},
-    {CommandKind::SecondInstance, 0, 0, 0, 0},    {CommandKind::Secondary, 4, COORD_MIN, COORD_MAX, 1},
-    {CommandKind::Macro, 0, 0, 0, 1},             {CommandKind::MacroIn, 0, 0, 0, 2},
-    {CommandKind::Click, 2, COORD_MIN, COORD_MAX, 0},
-    {CommandKind::RightClick, 2, COORD_MIN, COORD_MAX, 0},
-    {CommandKind::Press, 2, COORD_MIN, COORD_MAX, 0},
-    {CommandKind::Release, 2, COORD_MIN, COORD_MAX, 0},
-    {CommandKind::Move, 2, COORD_MIN, COORD_MAX, 0},
-    {CommandKind::Drag, 4, COORD_MIN, COORD_MAX, 0},
-    {CommandKind::ClickItem, 2, 0, 65535, 0},     {CommandKind::RightClickItem, 2, 0, 65535, 0},
-    {CommandKind::Key, 0, 0, 0, 1},               {CommandKind::Wait, 1, 0, DAY_MS, 0},
-    {CommandKind::Screenshot, 0, 0, 0, 1},        {CommandKind::ScreenshotAt, 1, 0, DAY_MS, 1},
-    {CommandKind::Log, 0, 0, 0, 1},               {CommandKind::Quit, 0, 0, 0, 0},
+    {CommandKind::Display, 0, 0, 0, 0, 1},
+    {CommandKind::Fonts, 0, 0, 0, 0, 1},
+    {CommandKind::WaveDevices, 0, 0, 0, 0, ANY},
+    {CommandKind::Video, 0, 0, 0, 0, 0},
+    {CommandKind::Answer, 0, 1, 1, DAY_MS, 1},
+    {CommandKind::Start, 0, 0, 0, 0, 0},
+    {CommandKind::SecondInstance, 0, 0, 0, 0, 0},
+    {CommandKind::Secondary, 4, 4, COORD_MIN, COORD_MAX, 1},
+    {CommandKind::Macro, 0, 0, 0, 0, 1},
+    {CommandKind::MacroIn, 0, 0, 0, 0, 2},
+    {CommandKind::Click, 2, 2, COORD_MIN, COORD_MAX, 0},
+    {CommandKind::RightClick, 2, 2, COORD_MIN, COORD_MAX, 0},
+    {CommandKind::Press, 2, 2, COORD_MIN, COORD_MAX, 0},
+    {CommandKind::Release, 2, 2, COORD_MIN, COORD_MAX, 0},
+    {CommandKind::RightPress, 2, 2, COORD_MIN, COORD_MAX, 0},
+    {CommandKind::RightRelease, 2, 2, COORD_MIN, COORD_MAX, 0},
+    {CommandKind::Move, 2, 2, COORD_MIN, COORD_MAX, 0},
+    {CommandKind::Drag, 4, 4, COORD_MIN, COORD_MAX, 0},
+    {CommandKind::ClickItem, 2, 2, 0, 65535, 0},
+    {CommandKind::RightClickItem, 2, 2, 0, 65535, 0},
+    {CommandKind::Key, 0, 0, 0, 0, 1},
+    {CommandKind::Close, 0, 0, 0, 0, 0},
+    {CommandKind::Wait, 1, 1, 0, DAY_MS, 0},
+    {CommandKind::WaitUntil, 1, 1, 0, DAY_MS, 0},
+    {CommandKind::Screenshot, 0, 0, 0, 0, 1},
+    {CommandKind::ScreenshotAt, 1, 1, 0, DAY_MS, 1},
+    {CommandKind::Log, 0, 0, 0, 0, 1},
+    {CommandKind::Quit, 0, 0, 0, 0, 0},
 };
 
 void Fail(const char* what) {
@@ -58,7 +72,8 @@ void CheckShape(const player::ScenarioCommand& command) {
                                       [&](const Shape& s) { return s.kind == command.kind; });
     if (shape == std::end(SHAPES)) Fail("a command of no known kind");
     auto outside = [&](std::int64_t n) { return n < shape->low || n > shape->high; };
-    if (command.numbers.size() != shape->numbers || std::any_of(command.numbers.begin(), command.numbers.end(), outside) ||
+    if (command.numbers.size() < shape->fewestNumbers || command.numbers.size() > shape->mostNumbers ||
+        std::any_of(command.numbers.begin(), command.numbers.end(), outside) ||
         (shape->texts != ANY && command.texts.size() != shape->texts))
         Fail("a command does not carry the numbers and texts of its kind");
     if (command.kind == CommandKind::Key && !player::IsKeyName(command.texts[0])) Fail("an unknown key was taken");

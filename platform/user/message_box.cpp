@@ -53,7 +53,7 @@ const char* AnswerName(int answer) {
 
 int MessageBoxAnswers::Answer(UINT style, int configured) {
     if (!m_queued.empty()) {
-        int queued = m_queued.front();
+        int queued = m_queued.front().answer;
         m_queued.pop_front();
         if (HasButton(style, queued)) return queued;
         Sys().Log().Error(std::string("the answer \"") + AnswerName(queued) +

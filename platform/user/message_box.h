@@ -4,10 +4,14 @@
 // button; else the box's default button (MB_DEFBUTTONn), as a person pressing Enter would.
 // A queued answer always belongs to the next box: when that box lacks the button, the box gets
 // its default button and the mismatch is logged as an error, so a scenario out of step shows.
+// A queued answer may also say how long the box stays up before it is given (a recorded
+// person's `answer no after 1800`): that box is drawn and runs its loop for that long, timers
+// and alarms going on beneath it, so that a replay spends the time the person spent reading.
 // Elsewhere: the flat call and its event (message_box_api.cpp, platform/api/user_msgbox.h); the
 // box a person answers instead, when one sits at the machine (message_box_window.h).
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <span>
 #include <string>
@@ -36,9 +40,11 @@ struct AnsweredBox {
 
 class MessageBoxAnswers {
 public:
-    // Queues a button id (IDOK, IDYES, IDNO...) for the next box.
-    void Queue(int answer) { m_queued.push_back(answer); }
+    // Queues a button id (IDOK, IDYES, IDNO...) for the next box, given `holdMs` after it shows.
+    void Queue(int answer, std::uint64_t holdMs = 0) { m_queued.push_back({answer, holdMs}); }
     std::size_t Pending() const { return m_queued.size(); }
+    // How long the next box stays up before its queued answer; 0 when it is answered at once.
+    std::uint64_t NextHold() const { return m_queued.empty() ? 0 : m_queued.front().holdMs; }
     // Takes the answer for a box of that style, by the order above; `configured` 0: none.
     int Answer(UINT style, int configured);
 
@@ -48,7 +54,11 @@ public:
     const std::vector<AnsweredBox>& Answered() const { return m_answered; }
 
 private:
-    std::deque<int> m_queued;
+    struct Queued {
+        int answer;
+        std::uint64_t holdMs;
+    };
+    std::deque<Queued> m_queued;
     std::vector<AnsweredBox> m_answered;
 };
 

@@ -386,7 +386,7 @@ private:
 
 }  // namespace
 
-int RunMessageBoxWindow(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
+int RunMessageBoxWindow(HWND owner, LPCSTR text, LPCSTR caption, UINT style, const TimedAnswer* timed) {
     BoxState box;
     box.style = style;
     box.text = text != nullptr ? text : "";
@@ -414,7 +414,16 @@ int RunMessageBoxWindow(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     SetActiveWindow(box.hwnd);
     if (HWND button = GetDlgItem(box.hwnd, DefaultButton(style)); button != 0) SetFocus(button);
 
+    // The timed answer comes as the button's own command would, through the box's queue.
+    AlarmQueue::AlarmId answerAlarm = 0;
+    if (timed != nullptr) {
+        const HWND hwnd = box.hwnd;
+        const int answer = timed->answer;
+        answerAlarm = Sys().Alarms().At(Sys().GetClock().NowMs() + timed->afterMs,
+                                        [hwnd, answer] { PostMessage(hwnd, WM_COMMAND, static_cast<WPARAM>(answer), 0); });
+    }
     RunBoxLoop(box);
+    if (answerAlarm != 0) Sys().Alarms().Cancel(answerAlarm);
 
     // The owner is enabled before the box goes, so that activation can return to it.
     EnableAgain(disabled);

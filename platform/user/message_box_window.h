@@ -11,13 +11,22 @@
 // (message_box_icon.h), the buttons (button_control.h).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/api/win_types.h"
 
 namespace platform::user {
 
-// Shows the box over `owner` (0 or the desktop: the screen) and waits for the person; answers
-// the button chosen (IDOK...), or 0 when the box could not be made (the reason logged).
-int RunMessageBoxWindow(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
+// A button chosen for the person once the box has been up for `afterMs` (a replayed answer).
+struct TimedAnswer {
+    int answer = 0;
+    std::uint64_t afterMs = 0;
+};
+
+// Shows the box over `owner` (0 or the desktop: the screen) and waits for the person, or for
+// `timed` when given; answers the button chosen (IDOK...), or 0 when the box could not be made
+// (the reason logged).
+int RunMessageBoxWindow(HWND owner, LPCSTR text, LPCSTR caption, UINT style, const TimedAnswer* timed = nullptr);
 // The message box on the screen now (the innermost when boxes nest); 0 when none is up.
 HWND ShownMessageBox();
 

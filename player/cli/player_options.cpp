@@ -40,6 +40,7 @@ enum OptionId : int {
     OUT,
     STRICT,
     WINDOW,
+    RECORD,
     FULL_SCREEN,
     SCALE,
     VERBOSE,
@@ -71,6 +72,7 @@ const std::vector<option> RUN_OPTIONS = WithSettings({
     {"out", required_argument, nullptr, OUT},
     {"strict", no_argument, nullptr, STRICT},
     {"window", no_argument, nullptr, WINDOW},
+    {"record", required_argument, nullptr, RECORD},
     {"fullscreen", no_argument, nullptr, FULL_SCREEN},
     {"scale", required_argument, nullptr, SCALE},
     {"verbose", no_argument, nullptr, VERBOSE},
@@ -135,6 +137,10 @@ bool ReadRunOption(const GivenOption& given, PlayerOptions& out, std::string& er
         case OUT: out.out = std::filesystem::path(value); return true;
         case STRICT: out.strict = true; return true;
         case WINDOW: out.window = true; return true;
+        case RECORD:
+            out.window = true;
+            out.record = std::filesystem::path(value);
+            return true;
         case FULL_SCREEN: out.window = out.fullScreen = true; return true;
         case VERBOSE: out.verbose = true; return true;
         case SCALE:
@@ -175,6 +181,8 @@ bool ParsePlayerOptions(const std::vector<std::string_view>& args, PlayerOptions
         if (!ReadRunOption(given, out, error)) return false;
     }
     if (out.action != PlayerAction::Run) return true;
+    if (out.record && out.scenario)
+        return Fail(error, "--record records a person playing; it takes no --scenario");
     // The title folder as an operand, as ScummVM and DOSBox take a game's folder.
     for (const std::string& operand : read.operands) {
         if (out.title) return Fail(error, "extra operand '" + operand + "' (the title folder is given already)");
@@ -206,6 +214,8 @@ Options:
       --out=DIR          where screenshots and events.jsonl go (default korivan-out)
       --strict           end the run with status 1 at its first error event, saying which
       --window           play in a real window on the real clock, with mouse, keyboard and sound
+      --record=FILE      play in a window and write what the person does as the scenario FILE,
+                         which replays it headless (--scenario FILE) to the same screen
       --fullscreen       play in a window that starts full screen (F11 leaves it)
       --scale=1|2|3      show each screen pixel as N x N (default: the largest that fits the desktop)
       --verbose          let SDL's and the sound libraries' own start-up messages through
@@ -241,17 +251,22 @@ Scenario commands (one a line, # starts a comment; settings come before start):
   fonts standard|large            the system font setting
   video yes|no                    whether AVI video plays
   wave-devices "NAME" ... | none  the wave-output devices
-  answer yes|no|ok                queue the next message box's answer
+  answer BUTTON [after MS]        queue the next message box's answer (yes, no, ok, cancel,
+                                  abort, retry, ignore); after MS: the box is drawn and stays up
+                                  MS milliseconds first, as a recorded person read it
   start                           start the Viewer instance on the title and load the library
   second-instance                 a second Viewer instance starts and loads the library
   secondary NAME X Y W H          open a Viewer secondary window
   macro TEXT                      run a Viewer macro in the main window
   macro-in NAME TEXT              run a Viewer macro in the named secondary window
   click X Y | rclick X Y | press X Y | release X Y | move X Y     the mouse, screen coordinates
+  rpress X Y | rrelease X Y       the right button pressed, released
   drag X1 Y1 X2 Y2                press, move and release, as a person drags
   click-item TEMPLATE ID | rclick-item TEMPLATE ID    the centre of a control of a template's window
   key NAME                        a key: escape, space, enter, a, f1, alt+tab, ctrl+esc, alt+f4...
+  close                           the window's close box: the title is asked, and may ask back
   wait MS                         run for MS milliseconds
+  wait-until MS                   run until the machine's clock reads MS milliseconds since boot
   screenshot FILE                 write the screen as a PNG into the output folder
   screenshot-at MS FILE           the same, MS milliseconds later, even while a call holds the
                                   loop (the opening picture's wait during start)

@@ -36,6 +36,7 @@ struct PlayerOptions {
     std::filesystem::path out = "korivan-out";
     bool strict = false;  // any error event ends the run with status 1
     bool window = false;
+    std::optional<std::filesystem::path> record;  // the scenario file a window run writes (implies window)
     bool fullScreen = false;    // the window starts full screen (--fullscreen, which implies --window)
     std::optional<int> scale;   // the window's; else the largest that fits the desktop
     bool verbose = false;       // SDL's and its libraries' own messages reach the terminal

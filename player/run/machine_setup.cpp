@@ -84,6 +84,10 @@ int AnswerButtonNamed(std::string_view word) {
     if (word == "yes") return IDYES;
     if (word == "no") return IDNO;
     if (word == "ok") return IDOK;
+    if (word == "cancel") return IDCANCEL;
+    if (word == "abort") return IDABORT;
+    if (word == "retry") return IDRETRY;
+    if (word == "ignore") return IDIGNORE;
     return 0;
 }
 

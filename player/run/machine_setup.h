@@ -33,7 +33,7 @@ void ApplySettings(const MachineSettings& settings, platform::MachineConfig& con
 bool MapFolders(const MachineSettings& settings, const std::filesystem::path& titleHostDir,
                 const std::filesystem::path& workingDir, MachineSetup& setup, std::string& error);
 
-// The message box answer for a word of `answer`: IDYES, IDNO, IDOK; 0 for anything else.
+// The message box button a word of `answer` names ("yes" IDYES... as AnswerName writes them); 0 for anything else.
 int AnswerButtonNamed(std::string_view word);
 
 }  // namespace player

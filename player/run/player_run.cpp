@@ -1,9 +1,11 @@
 // player_run.cpp: from options to a finished run.
 #include "player/run/player_run.h"
 
+#include <fstream>
 #include <ostream>
 
 #include "platform/gdi/font_files.h"
+#include "player/record/scenario_recorder.h"
 #include "player/run/event_tally.h"
 #include "player/run/headless_stage.h"
 #include "player/run/run_preparation.h"
@@ -52,6 +54,19 @@ void Summarise(const PreparedRun& prepared, const PlayerOptions& options, const 
     tally.Describe(out);
 }
 
+// The person's file, named by them: written where they said, as any program's output file.
+bool WriteRecording(const fs::path& file, const ScenarioRecorder& recorder, std::ostream& out, std::ostream& err) {
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    stream << recorder.Text();
+    stream.close();
+    if (!stream) {
+        err << "korivan-player: cannot write the recording " << file.string() << "\n";
+        return false;
+    }
+    out << "korivan-player: recorded " << file.string() << "; replay it with --scenario " << file.string() << "\n";
+    return true;
+}
+
 }  // namespace
 
 int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
@@ -86,13 +101,17 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err
         stage = window.get();
     }
 
-    ScenarioRunner runner(options.settings, places, *stage, tally, stop);
+    ScenarioRecorder recorder(tally);
+    if (options.record) window->RecordInto(recorder);
+    platform::EventObserver& observer = options.record ? static_cast<platform::EventObserver&>(recorder) : tally;
+    ScenarioRunner runner(options.settings, places, *stage, observer, stop);
     RunOutcome outcome = runner.Run(prepared.scenario);
     if (outcome.ok && window && runner.Session() != nullptr && !runner.Ended()) window->RunUntilClosed(*runner.Session());
     if (!outcome.ok) {
         err << "korivan-player: " << outcome.message << "\n";
         return EXIT_RUN_FAILED;
     }
+    if (options.record && !WriteRecording(*options.record, recorder, out, err)) return EXIT_RUN_FAILED;
     Summarise(prepared, options, outcome, tally, out);
     if (int signal = CaughtStopSignal(); signal != 0) {
         err << "korivan-player: stopped by " << StopSignalName(signal) << "; the event log is complete to that moment\n";

@@ -61,7 +61,7 @@ bool ScenarioRunner::Boot() {
         return false;
     }
     m_stage.Booted(*m_session);
-    for (int answer : m_heldAnswers) platform::user::User().Answers().Queue(answer);
+    for (const HeldAnswer& answer : m_heldAnswers) platform::user::User().Answers().Queue(answer.button, answer.holdMs);
     for (const std::string& note : m_heldNotes) m_session->Machine().Log().Note(note);
     return true;
 }
@@ -79,13 +79,15 @@ bool ScenarioRunner::Carry(const ScenarioCommand& command) {
         case CommandKind::Fonts: m_settings.fonts = FontSettingNamed(t[0]); return true;
         case CommandKind::WaveDevices: m_settings.waveDevices = t; return true;
         case CommandKind::Video: m_settings.video = command.flag; return true;
-        case CommandKind::Answer:
+        case CommandKind::Answer: {
+            HeldAnswer answer{AnswerButtonNamed(t[0]), n.empty() ? 0 : static_cast<std::uint64_t>(n[0])};
             if (!m_session) {
-                m_heldAnswers.push_back(AnswerButtonNamed(t[0]));
+                m_heldAnswers.push_back(answer);
             } else {
-                platform::user::User().Answers().Queue(AnswerButtonNamed(t[0]));
+                platform::user::User().Answers().Queue(answer.button, answer.holdMs);
             }
             return true;
+        }
         case CommandKind::Log:
             if (!m_session) {
                 m_heldNotes.push_back(t[0]);
@@ -127,15 +129,19 @@ bool ScenarioRunner::Carry(const ScenarioCommand& command) {
         case CommandKind::RightClick: return Click(Coord(n[0]), Coord(n[1]), command.kind == CommandKind::RightClick);
         case CommandKind::Press:
         case CommandKind::Release:
+        case CommandKind::RightPress:
+        case CommandKind::RightRelease:
         case CommandKind::Move: {
             int x = Coord(n[0]);
             int y = Coord(n[1]);
+            bool right = command.kind == CommandKind::RightPress || command.kind == CommandKind::RightRelease;
+            MouseButtonKind button = right ? MouseButtonKind::Right : MouseButtonKind::Left;
             if (command.kind == CommandKind::Move) {
                 MoveMouse(x, y);
-            } else if (command.kind == CommandKind::Press) {
-                PressMouse(x, y, MouseButtonKind::Left);
+            } else if (command.kind == CommandKind::Press || command.kind == CommandKind::RightPress) {
+                PressMouse(x, y, button);
             } else {
-                ReleaseMouse(x, y, MouseButtonKind::Left);
+                ReleaseMouse(x, y, button);
             }
             Settle();
             return true;
@@ -150,9 +156,19 @@ bool ScenarioRunner::Carry(const ScenarioCommand& command) {
             TypeKey(t[0]);
             Settle();
             return true;
+        case CommandKind::Close:
+            m_session->AskToClose();
+            Settle();
+            return true;
         case CommandKind::Wait:
             if (!m_stage.Pass(*m_session, static_cast<std::uint64_t>(n[0]))) m_quit = true;
             return true;
+        case CommandKind::WaitUntil: {
+            std::uint64_t now = m_session->Machine().GetClock().NowMs();
+            std::uint64_t until = static_cast<std::uint64_t>(n[0]);
+            if (until > now && !m_stage.Pass(*m_session, until - now)) m_quit = true;
+            return true;
+        }
         case CommandKind::Screenshot: return Screenshot(command);
         case CommandKind::ScreenshotAt: ScreenshotAt(command); return true;
         default: return true;

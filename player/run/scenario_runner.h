@@ -62,7 +62,11 @@ private:
     platform::EventObserver& m_observer;
     RunStop& m_stop;
     std::unique_ptr<TitleSession> m_session;
-    std::vector<int> m_heldAnswers;
+    struct HeldAnswer {
+        int button;
+        std::uint64_t holdMs;  // how long its box stays up first; 0: answered at once
+    };
+    std::vector<HeldAnswer> m_heldAnswers;
     std::vector<std::string> m_heldNotes;
     RunOutcome m_outcome;
     bool m_quit = false;

@@ -1,6 +1,7 @@
 // title_session.cpp: booting, and starting instances.
 #include "player/run/title_session.h"
 
+#include "platform/api/user_messages.h"
 #include "platform/core/held_resources.h"
 #include "player/run/library_module.h"
 
@@ -29,5 +30,9 @@ std::unique_ptr<TitleSession> TitleSession::Boot(const MachineSetup& setup, plat
 }
 
 bool TitleSession::StartInstance(std::string& error) { return m_host->Start(m_titleFolder, error) != nullptr; }
+
+void TitleSession::AskToClose() {
+    if (viewer::ViewerInstance* main = Main()) PostMessage(main->MainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+}
 
 }  // namespace player

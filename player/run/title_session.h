@@ -35,6 +35,9 @@ public:
     // The first instance still running, or nullptr.
     viewer::ViewerInstance* Main() const { return m_host->Main(); }
     bool Running() const { return Main() != nullptr; }
+    // The person closes the player's window: its close box asks the viewer's main window
+    // (SC_CLOSE), and the title may ask back before it lets go.
+    void AskToClose();
     viewer::ViewerHost& Host() { return *m_host; }
 
     platform::System& Machine() { return m_machine->Get(); }

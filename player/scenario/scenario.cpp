@@ -31,12 +31,16 @@ constexpr NamedCommand kCommands[] = {
     {"rclick", CommandKind::RightClick},
     {"press", CommandKind::Press},
     {"release", CommandKind::Release},
+    {"rpress", CommandKind::RightPress},
+    {"rrelease", CommandKind::RightRelease},
     {"move", CommandKind::Move},
     {"drag", CommandKind::Drag},
     {"click-item", CommandKind::ClickItem},
     {"rclick-item", CommandKind::RightClickItem},
     {"key", CommandKind::Key},
+    {"close", CommandKind::Close},
     {"wait", CommandKind::Wait},
+    {"wait-until", CommandKind::WaitUntil},
     {"screenshot", CommandKind::Screenshot},
     {"screenshot-at", CommandKind::ScreenshotAt},
     {"log", CommandKind::Log},
@@ -137,7 +141,7 @@ bool IsSetting(CommandKind kind) {
 bool NeedsStart(CommandKind kind) {
     return !IsSetting(kind) && kind != CommandKind::Answer && kind != CommandKind::Start &&
            kind != CommandKind::Log && kind != CommandKind::Quit && kind != CommandKind::Wait &&
-           kind != CommandKind::ScreenshotAt;
+           kind != CommandKind::WaitUntil && kind != CommandKind::ScreenshotAt;
 }
 
 bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyName)(std::string_view), Scenario& out,
@@ -219,17 +223,27 @@ bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyNam
                     return reader.Fail("video takes yes or no");
                 command.flag = words[0] == "yes";
                 break;
-            case CommandKind::Answer:
-                if (!expect(1, "yes, no or ok") || !OneOf(words[0], {"yes", "no", "ok"}))
-                    return reader.Fail("answer takes yes, no or ok");
-                command.texts = words;
+            case CommandKind::Answer: {
+                constexpr const char* USAGE = "a button (yes, no, ok, cancel, abort, retry or ignore), then after MS or nothing";
+                bool held = words.size() == 3 && words[1] == "after";
+                if ((words.size() != 1 && !held) ||
+                    !OneOf(words[0], {"yes", "no", "ok", "cancel", "abort", "retry", "ignore"}))
+                    return reader.Fail(std::string("answer takes ") + USAGE);
+                if (held) {
+                    std::int64_t ms = 0;
+                    if (!reader.Number(words[2], 1, WAIT_MAX, ms)) return false;
+                    command.numbers.push_back(ms);
+                }
+                command.texts = {words[0]};
                 break;
+            }
             case CommandKind::Start:
                 if (started) return reader.Fail("start comes once");
                 if (!expect(0, "nothing")) return false;
                 started = true;
                 break;
             case CommandKind::SecondInstance:
+            case CommandKind::Close:
             case CommandKind::Quit:
                 if (!expect(0, "nothing")) return false;
                 break;
@@ -242,6 +256,8 @@ bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyNam
             case CommandKind::RightClick:
             case CommandKind::Press:
             case CommandKind::Release:
+            case CommandKind::RightPress:
+            case CommandKind::RightRelease:
             case CommandKind::Move:
                 if (!expect(2, "X and Y") || !numbers(0, COORD_MIN, COORD_MAX)) return false;
                 break;
@@ -258,6 +274,7 @@ bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyNam
                 command.texts = words;
                 break;
             case CommandKind::Wait:
+            case CommandKind::WaitUntil:
                 if (!expect(1, "milliseconds") || !numbers(0, 0, WAIT_MAX)) return false;
                 break;
             case CommandKind::Screenshot:

@@ -26,7 +26,7 @@ enum class CommandKind {
     Fonts,           // text: standard | large
     WaveDevices,     // texts: product names (empty for none)
     Video,           // flag
-    Answer,          // text: yes | no | ok
+    Answer,          // text: yes | no | ok | cancel | abort | retry | ignore; numbers: none, or the ms the box stays up
     Start,
     SecondInstance,
     Secondary,       // text: name; numbers: x y w h
@@ -36,12 +36,16 @@ enum class CommandKind {
     RightClick,      // numbers: x y
     Press,           // numbers: x y
     Release,         // numbers: x y
+    RightPress,      // numbers: x y
+    RightRelease,    // numbers: x y
     Move,            // numbers: x y
     Drag,            // numbers: x1 y1 x2 y2
     ClickItem,       // numbers: template id
     RightClickItem,  // numbers: template id
     Key,             // text: key name
+    Close,           // the player's window closed by its close box
     Wait,            // numbers: milliseconds
+    WaitUntil,       // numbers: the machine clock's milliseconds since it booted
     Screenshot,      // text: file
     ScreenshotAt,    // numbers: milliseconds from now; text: file
     Log,             // text: note

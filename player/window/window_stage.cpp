@@ -60,6 +60,7 @@ std::unique_ptr<WindowStage> WindowStage::Open(int width, int height, const Wind
 }
 
 void WindowStage::Booted(TitleSession& session) {
+    if (m_recorder != nullptr) m_recorder->Booted(session.Machine().Config(), session.Machine().GetClock());
     ArmFrameAlarm(session);
     std::string error;
     std::unique_ptr<SdlAudioOutput> audio;
@@ -79,6 +80,7 @@ void WindowStage::Booted(TitleSession& session) {
 void WindowStage::ArmFrameAlarm(TitleSession& session) {
     platform::System& machine = session.Machine();
     machine.Alarms().At(machine.GetClock().NowMs() + FRAME_MS, [this, &session] {
+        if (m_recorder != nullptr) m_recorder->Frame(GetCursor());
         for (const WindowEvent& event : m_window->TakeEvents()) Deliver(session, event);
         Show();
         StopWhenAsked(session);
@@ -114,6 +116,7 @@ bool WindowStage::Frame(TitleSession& session, std::uint64_t ms) {
 }
 
 void WindowStage::Deliver(TitleSession& session, const WindowEvent& event) {
+    if (m_recorder != nullptr && event.kind != WindowEvent::Kind::Screenshot) Record(event);
     MouseButtonKind button = event.rightButton ? MouseButtonKind::Right : MouseButtonKind::Left;
     switch (event.kind) {
         case WindowEvent::Kind::MouseMove: MoveMouse(event.x, event.y); break;
@@ -123,9 +126,21 @@ void WindowStage::Deliver(TitleSession& session, const WindowEvent& event) {
             TypeKey(event.key);
             break;
         case WindowEvent::Kind::CloseRequest:
-            if (viewer::ViewerInstance* main = session.Main()) PostMessage(main->MainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            session.AskToClose();
             break;
         case WindowEvent::Kind::Screenshot: WriteCapture(); break;
+    }
+}
+
+void WindowStage::Record(const WindowEvent& event) {
+    MouseButtonKind button = event.rightButton ? MouseButtonKind::Right : MouseButtonKind::Left;
+    switch (event.kind) {
+        case WindowEvent::Kind::MouseMove: m_recorder->Move(event.x, event.y); break;
+        case WindowEvent::Kind::MouseDown: m_recorder->Press(event.x, event.y, button); break;
+        case WindowEvent::Kind::MouseUp: m_recorder->Release(event.x, event.y, button); break;
+        case WindowEvent::Kind::Key: m_recorder->Key(event.key); break;
+        case WindowEvent::Kind::CloseRequest: m_recorder->Close(); break;
+        case WindowEvent::Kind::Screenshot: break;  // recorded once written (WriteCapture)
     }
 }
 
@@ -136,7 +151,10 @@ void WindowStage::WriteCapture() {
     bool written = file != nullptr && WriteScreenshot(file);
     if (file != nullptr && std::fclose(file) != 0) written = false;
     if (written) {
-        m_out << "korivan-player: screenshot " << made.string() << std::endl;
+        m_out << "korivan-player: screenshot " << made.string();
+        if (m_recorder != nullptr && !m_recorder->Screenshot(made.filename().string()))
+            m_out << " (not in the recording: a message box was up)";
+        m_out << std::endl;
     } else {
         std::fprintf(stderr, "korivan-player: no screenshot: %s\n", error.empty() ? "the window could not be read" : error.c_str());
     }

@@ -8,7 +8,8 @@
 // --strict's first error) is seen wherever the loop is: even a message box waiting for the person
 // is let go, as Windows lets a loop go at WM_QUIT, and the run ends. F12 writes what the window
 // shows into the output folder (screenshot-001.png, the next number free each time) and prints
-// its path, as DOSBox's capture key does.
+// its path, as DOSBox's capture key does. When recording, every input and capture is also told
+// to the recorder as it reaches the machine (scenario_recorder.h).
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/api/win_types.h"
+#include "player/record/scenario_recorder.h"
 #include "player/run/output_folder.h"
 #include "player/run/run_stage.h"
 #include "player/run/run_stop.h"
@@ -47,6 +49,8 @@ public:
     bool WriteScreenshot(std::FILE* file) override;
     // Runs until the person has closed the window and the title let it go (or the title ended).
     void RunUntilClosed(TitleSession& session);
+    // Everything the person does from boot on is also told to `recorder`, which must outlive the stage.
+    void RecordInto(ScenarioRecorder& recorder) { m_recorder = &recorder; }
 
 private:
     WindowStage(std::unique_ptr<SdlScreenWindow> window, bool verbose, const OutputFolder& output, RunStop& stop,
@@ -56,6 +60,7 @@ private:
     // nothing runs.
     bool Frame(TitleSession& session, std::uint64_t ms);
     void Deliver(TitleSession& session, const WindowEvent& event);
+    void Record(const WindowEvent& event);
     void Show();
     void UpdatePointer();
     void ArmFrameAlarm(TitleSession& session);
@@ -74,6 +79,7 @@ private:
     bool m_shownOnce = false;
     PointerImage m_pointer;
     HCURSOR m_pointerCursor = 0;  // the cursor m_pointer was made from
+    ScenarioRecorder* m_recorder = nullptr;
 };
 
 }  // namespace player

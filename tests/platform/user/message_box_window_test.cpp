@@ -383,5 +383,38 @@ TEST(MessageBoxWindow, AnswersAtOnceWithoutDrawingWhenNoPersonIsAsked) {
     }
 }
 
+// A replayed answer with its time: the box is drawn even with nobody at the machine, stays up
+// that long while alarms go on beneath it, and is then given the answer (or its default button,
+// with an error, when it lacks that one).
+TEST(MessageBoxWindow, AQueuedAnswerWithATimeHoldsTheDrawnBoxThatLong) {
+    static const struct {
+        const char* name;
+        int queued;
+        int answer;
+        std::size_t errors;
+    } cases[] = {
+        {"a button of the box", IDYES, IDYES, 0},
+        {"a button the box lacks", IDOK, IDNO, 1},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        platform::Machine machine{platform::MachineConfig{}};
+        platform::user::RunUntilIdle();
+        auto now = [] { return platform::Sys().GetClock().NowMs(); };
+        const std::uint64_t before = now();
+        platform::user::User().Answers().Queue(row.queued, 1500);
+        bool upAtTheAlarm = false;
+        platform::Sys().Alarms().At(before + 700, [&] { upAtTheAlarm = IsWindowVisible(ShownMessageBox()) != FALSE; });
+
+        EXPECT_EQ(MessageBox(0, "Quit?", "StarVALE", MB_YESNO | MB_DEFBUTTON2), row.answer);
+        EXPECT_EQ(now(), before + 1500);
+        EXPECT_TRUE(upAtTheAlarm);
+        EXPECT_EQ(ShownMessageBox(), 0);
+        EXPECT_EQ(Events("msgbox").size(), 1u);
+        EXPECT_EQ(Events("error").size(), row.errors);
+        EXPECT_FALSE(Events("window").empty()) << "the box was not drawn";
+    }
+}
+
 }  // namespace
 }  // namespace user_test

@@ -58,6 +58,29 @@ TEST(Scenario, ReadsEveryCommandWithItsWords) {
     EXPECT_EQ(s.commands[16].texts, std::vector<std::string>{"opening.png"});
 }
 
+// What a recording writes: absolute moments, both buttons, the close box, timed answers.
+TEST(Scenario, ReadsTheCommandsARecordingWrites) {
+    Scenario s = Parse(
+        "answer cancel after 1800\n"
+        "start\n"
+        "wait-until 6085\n"
+        "rpress 47 462\n"
+        "rrelease 47 462\n"
+        "answer retry\n"
+        "close\n");
+    ASSERT_EQ(s.commands.size(), 7u);
+    EXPECT_EQ(s.commands[0].kind, CommandKind::Answer);
+    EXPECT_EQ(s.commands[0].texts, std::vector<std::string>{"cancel"});
+    EXPECT_EQ(s.commands[0].numbers, std::vector<std::int64_t>{1800});
+    EXPECT_EQ(s.commands[2].kind, CommandKind::WaitUntil);
+    EXPECT_EQ(s.commands[2].numbers, std::vector<std::int64_t>{6085});
+    EXPECT_EQ(s.commands[3].kind, CommandKind::RightPress);
+    EXPECT_EQ(s.commands[4].kind, CommandKind::RightRelease);
+    EXPECT_EQ(s.commands[4].numbers, (std::vector<std::int64_t>{47, 462}));
+    EXPECT_TRUE(s.commands[5].numbers.empty());
+    EXPECT_EQ(s.commands[6].kind, CommandKind::Close);
+}
+
 TEST(Scenario, NoWaveDevicesAndAnEmptyScenario) {
     Scenario s = Parse("wave-devices none\n");
     ASSERT_EQ(s.commands.size(), 1u);
@@ -93,6 +116,13 @@ TEST(Scenario, MistakesAreReportedWithFileAndLine) {
         {"timed screenshot outside", "screenshot-at 10 ../x.png\n", "tour.scn:1: screenshot-at names a file inside"},
         {"timed screenshot without time", "screenshot-at x.png\n", "tour.scn:1: screenshot-at takes milliseconds"},
         {"item id too big", "start\nclick-item 70000 1\n", "tour.scn:2: number 70000 out of range 0..65535"},
+        {"unknown answer", "answer maybe\n", "tour.scn:1: answer takes a button"},
+        {"answer with a word but no time", "answer no after\n", "tour.scn:1: answer takes a button"},
+        {"answer held for no time", "answer no after 0\n", "tour.scn:1: number 0 out of range 1.."},
+        {"answer with another word", "answer no before 10\n", "tour.scn:1: answer takes a button"},
+        {"close with a word", "start\nclose now\n", "tour.scn:2: close takes nothing"},
+        {"close before start", "close\n", "tour.scn:1: close needs start first"},
+        {"negative moment", "wait-until -1\n", "tour.scn:1: number -1 out of range"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
