@@ -97,11 +97,13 @@ TEST(PlayerOptions, WindowOptions) {
         {{"--window"}, true, false, std::nullopt, false},
         {{"--fullscreen"}, true, true, std::nullopt, false},
         {{"--window", "--scale=3", "--verbose"}, true, false, 3, true},
+        {{"--record", "played.scn"}, true, false, std::nullopt, false},
     };
     for (const auto& c : cases) {
         PlayerOptions options;
         std::string error;
         ASSERT_TRUE(Parse(c.args, options, error)) << error;
+        EXPECT_EQ(options.record.has_value(), c.args.size() == 2 && c.args[0] == "--record");
         EXPECT_EQ(options.window, c.window);
         EXPECT_EQ(options.fullScreen, c.fullScreen);
         EXPECT_EQ(options.scale, c.scale);
@@ -137,7 +139,8 @@ TEST(PlayerOptions, HelpNamesEveryOptionAndScenarioCommand) {
     std::string help = player::PlayerHelpText();
     for (const char* word : {"--title", "--scenario", "--out", "--window", "--scale", "--display", "--fonts",
                              "--wave-devices", "--video", "--windows-dir", "--drive", "--answer", "--version", "render",
-                             "--strict", "--fullscreen", "--verbose", "--list-routines", "F12",
+                             "--strict", "--fullscreen", "--verbose", "--list-routines", "F12", "--record",
+                             "rpress", "rrelease", "close", "wait-until MS", "after MS",
                              "second-instance", "secondary", "macro-in", "rclick", "drag", "click-item", "rclick-item",
                              "key NAME", "wait MS", "screenshot", "log NOTE", "quit"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
@@ -162,6 +165,7 @@ TEST(PlayerOptions, MistakesAreRefusedWithAMessage) {
         {{"--fonts", "huge"}, "--fonts takes standard or large"},
         {{"--video", "maybe"}, "--video takes yes or no"},
         {{"--answer", "cancel"}, "--answer takes yes, no or ok"},
+        {{"--record", "r.scn", "--scenario", "s.scn"}, "--record records a person playing; it takes no --scenario"},
         {{"--drive", "C/tmp"}, "--drive takes LETTER=FOLDER"},
         {{"--drive", "1=/tmp"}, "--drive takes LETTER=FOLDER"},
         {{"render"}, "render needs a picture"},
