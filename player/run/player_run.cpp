@@ -17,9 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int EXIT_RUN_FAILED = 1;
-constexpr int EXIT_BAD_INPUT = 2;
-
 // Without a face to draw with, every caption, button and page of text would be blank.
 bool AFontIsInstalled(std::ostream& err) {
     if (!platform::gdi::FindFontCatalogue(platform::gdi::FontFolders()).Empty()) return true;
@@ -54,7 +51,8 @@ void Summarise(const PreparedRun& prepared, const PlayerOptions& options, const 
 
 }  // namespace
 
-int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
+int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err,
+              std::vector<fs::path>* screenshots) {
     PreparedRun prepared;
     std::string error;
     if (!PrepareRun(options, prepared, error)) {
@@ -88,6 +86,7 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err
 
     ScenarioRunner runner(options.settings, places, *stage, tally, stop);
     RunOutcome outcome = runner.Run(prepared.scenario);
+    if (screenshots != nullptr) *screenshots = outcome.screenshots;
     if (outcome.ok && window && runner.Session() != nullptr && !runner.Ended()) window->RunUntilClosed(*runner.Session());
     if (!outcome.ok) {
         err << "korivan-player: " << outcome.message << "\n";
