@@ -1,5 +1,7 @@
 // check_report.cpp: the page is written top to bottom as text; Escape guards every piece of text
 // that came from outside, LinkTo every relative link (file names may hold spaces, '#' or '%').
+// Pictures are shown at their own size, never scaled (a row too wide for the window scrolls), so
+// that one changed pixel is one marked pixel on the screen.
 #include "player/check/check_report.h"
 
 #include <algorithm>
@@ -51,9 +53,9 @@ h1.pass { color: #0a6b0a; } h1.fail { color: #b00020; }
 ul.differences li { font-family: monospace; white-space: pre-wrap; word-break: break-all; }
 section.shot { border-top: 1px solid #ccc; padding-top: 0.5em; }
 section.shot h3 { font-family: monospace; margin: 0.2em 0; }
-.row { display: flex; gap: 12px; align-items: flex-start; }
-figure { margin: 0; flex: 0 1 auto; min-width: 0; }
-figure img { display: block; max-width: 100%; height: auto; image-rendering: pixelated; border: 1px solid #888; }
+.row { display: flex; gap: 12px; align-items: flex-start; overflow-x: auto; }
+figure { margin: 0; flex: none; }
+figure img { display: block; border: 1px solid #888; }
 figure .none { border: 1px dashed #888; padding: 2em; color: #555; }
 figcaption { font-size: 90%; color: #333; }
 .same { color: #0a6b0a; } .differs { color: #b00020; }
@@ -87,9 +89,9 @@ std::string Figure(const Picture& picture, const ShotCheck& shot, const std::str
     return html + "<figcaption>" + Escape(what) + "</figcaption></figure>";
 }
 
-void AddShot(const ShotCheck& shot, std::size_t number, std::string& html) {
+void AddShot(const ShotCheck& shot, const std::string& anchor, std::string& html) {
     bool same = shot.state == ShotState::Same;
-    html += "<section class=\"shot\" id=\"shot-" + std::to_string(number) + "\"><h3>" + Escape(shot.name.generic_string()) +
+    html += "<section class=\"shot\" id=\"" + anchor + "\"><h3>" + Escape(shot.name.generic_string()) +
             " <span class=\"" + (same ? "same" : "differs") + "\">" + Escape(same ? Matching(shot) : ShotDifference(shot)) +
             "</span></h3>\n<div class=\"row\">";
     const int width = shot.actualWidth, height = shot.actualHeight;
@@ -140,6 +142,18 @@ void AddEvents(const EventCheck& events, std::string& html) {
     html += "</table>\n";
 }
 
+std::string ShotAnchor(std::size_t index) { return "shot-" + std::to_string(index + 1); }
+
+std::string Linked(const Difference& difference) {
+    switch (difference.of) {
+        case DifferenceOf::Run: return Escape(difference.text);
+        case DifferenceOf::Screenshot:
+            return "<a href=\"#" + ShotAnchor(difference.shot) + "\">" + Escape(difference.text) + "</a>";
+        case DifferenceOf::Events: return "<a href=\"#events\">" + Escape(difference.text) + "</a>";
+    }
+    return Escape(difference.text);
+}
+
 std::string Plural(std::size_t count, const std::string& noun) {
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
@@ -154,7 +168,7 @@ std::string Settings(const CheckOptions& options) {
 
 }  // namespace
 
-std::string CheckReportHtml(const CheckResult& result, const std::vector<std::string>& differences,
+std::string CheckReportHtml(const CheckResult& result, const std::vector<Difference>& differences,
                             const ReportHeading& heading, const CheckOptions& options) {
     const bool pass = differences.empty();
     const std::string verdict = pass ? "everything matches" : Plural(differences.size(), "difference");
@@ -167,12 +181,12 @@ std::string CheckReportHtml(const CheckResult& result, const std::vector<std::st
             Plural(result.events.actual.size(), "event") + " logged.</p>\n";
     if (!pass) {
         html += "<ul class=\"differences\">\n";
-        for (const std::string& line : differences) html += "<li>" + Escape(line) + "</li>\n";
+        for (const Difference& difference : differences) html += "<li>" + Linked(difference) + "</li>\n";
         html += "</ul>\n";
     }
     html += "<h2>Screenshots</h2>\n";
-    for (std::size_t i = 0; i < result.shots.size(); ++i) AddShot(result.shots[i], i + 1, html);
-    html += "<h2>Events</h2>\n";
+    for (std::size_t i = 0; i < result.shots.size(); ++i) AddShot(result.shots[i], ShotAnchor(i), html);
+    html += "<h2 id=\"events\">Events</h2>\n";
     bool eventsDiffer = std::any_of(result.events.steps.begin(), result.events.steps.end(),
                                     [](const LineStep& step) { return step.change != LineChange::Same; });
     if (!result.events.problem.empty()) html += "<p class=\"differs\">" + Escape(result.events.problem) + "</p>\n";

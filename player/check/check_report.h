@@ -25,8 +25,8 @@ struct ReportHeading {
     std::string expected;  // the expected folder
 };
 
-// The page's text.
-std::string CheckReportHtml(const CheckResult& result, const std::vector<std::string>& differences,
+// The page's text; each difference of the summary links to where the page shows it.
+std::string CheckReportHtml(const CheckResult& result, const std::vector<Difference>& differences,
                             const ReportHeading& heading, const CheckOptions& options);
 
 }  // namespace player

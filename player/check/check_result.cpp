@@ -35,9 +35,11 @@ std::string ShotDifference(const ShotCheck& shot) {
 
 namespace {
 
+Difference EventDifference(std::string text) { return {DifferenceOf::Events, 0, std::move(text)}; }
+
 std::string ExpectedLine(std::size_t index) { return std::string(EVENT_LOG_NAME) + ":" + std::to_string(index + 1) + ": "; }
 
-void AddEventLines(const EventCheck& events, std::vector<std::string>& lines) {
+void AddEventLines(const EventCheck& events, std::vector<Difference>& lines) {
     const std::vector<LineStep>& steps = events.steps;
     for (std::size_t k = 0; k < steps.size();) {
         if (steps[k].change == LineChange::Same) {
@@ -53,15 +55,15 @@ void AddEventLines(const EventCheck& events, std::vector<std::string>& lines) {
             if (p < removed && p < added) {
                 const LineStep& was = steps[k + p];
                 const LineStep& now = steps[removedEnd + p];
-                lines.push_back(ExpectedLine(was.first) + "expected " + events.expected[was.first] + " ; the run logged " +
-                                events.actual[now.second] + " (its line " + std::to_string(now.second + 1) + ")");
+                lines.push_back(EventDifference(ExpectedLine(was.first) + "expected " + events.expected[was.first] + " ; the run logged " +
+                                events.actual[now.second] + " (its line " + std::to_string(now.second + 1) + ")"));
             } else if (p < removed) {
                 const LineStep& was = steps[k + p];
-                lines.push_back(ExpectedLine(was.first) + "expected " + events.expected[was.first] + " ; the run did not log it");
+                lines.push_back(EventDifference(ExpectedLine(was.first) + "expected " + events.expected[was.first] + " ; the run did not log it"));
             } else {
                 const LineStep& now = steps[removedEnd + p];
-                lines.push_back(std::string(EVENT_LOG_NAME) + ": the run logged " + events.actual[now.second] + " (its line " +
-                                std::to_string(now.second + 1) + "), which is not expected");
+                lines.push_back(EventDifference(std::string(EVENT_LOG_NAME) + ": the run logged " + events.actual[now.second] + " (its line " +
+                                std::to_string(now.second + 1) + "), which is not expected"));
             }
         }
         k = addedEnd;
@@ -70,14 +72,16 @@ void AddEventLines(const EventCheck& events, std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::vector<std::string> DifferenceLines(const CheckResult& result) {
-    std::vector<std::string> lines;
-    if (!result.runFailure.empty()) lines.push_back("the run stopped before its end: " + result.runFailure);
-    for (const ShotCheck& shot : result.shots) {
+std::vector<Difference> Differences(const CheckResult& result) {
+    std::vector<Difference> lines;
+    if (!result.runFailure.empty())
+        lines.push_back({DifferenceOf::Run, 0, "the run stopped before its end: " + result.runFailure});
+    for (std::size_t i = 0; i < result.shots.size(); ++i) {
+        const ShotCheck& shot = result.shots[i];
         if (std::string difference = ShotDifference(shot); !difference.empty())
-            lines.push_back(shot.name.generic_string() + ": " + difference);
+            lines.push_back({DifferenceOf::Screenshot, i, shot.name.generic_string() + ": " + difference});
     }
-    if (!result.events.problem.empty()) lines.push_back(std::string(EVENT_LOG_NAME) + ": " + result.events.problem);
+    if (!result.events.problem.empty()) lines.push_back(EventDifference(std::string(EVENT_LOG_NAME) + ": " + result.events.problem));
     AddEventLines(result.events, lines);
     return lines;
 }

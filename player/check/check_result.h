@@ -49,8 +49,16 @@ struct CheckResult {
 // How a screenshot differs ("1 pixel changed (...)"), without its name; "" when it does not.
 std::string ShotDifference(const ShotCheck& shot);
 
-// One line a difference: "stars.png: 1 pixel differs (first at 10, 20, ...)",
+enum class DifferenceOf { Run, Screenshot, Events };
+
+struct Difference {
+    DifferenceOf of;
+    std::size_t shot = 0;  // Screenshot: its index in CheckResult::shots
+    std::string text;      // the line
+};
+
+// One line a difference: "stars.png: 1 pixel changed (the first at 10, 20; ...)",
 // "events.jsonl:57: expected ... ; the run logged ... (its line 57)"; none when all match.
-std::vector<std::string> DifferenceLines(const CheckResult& result);
+std::vector<Difference> Differences(const CheckResult& result);
 
 }  // namespace player

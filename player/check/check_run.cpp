@@ -98,12 +98,12 @@ int RunCheck(const PlayerOptions& options, std::ostream& out, std::ostream& err)
         err << "korivan-player: check: cannot write the report: " << error << "\n";
         return EXIT_RUN_FAILED;
     }
-    std::vector<std::string> differences = DifferenceLines(result);
+    std::vector<Difference> differences = Differences(result);
     if (!output->Write(REPORT_NAME, CheckReportHtml(result, differences, HeadingFor(options), options.check), error)) {
         err << "korivan-player: check: cannot write the report: " << error << "\n";
         return EXIT_RUN_FAILED;
     }
-    for (const std::string& line : differences) out << line << "\n";
+    for (const Difference& difference : differences) out << difference.text << "\n";
     const fs::path report = options.out / REPORT_NAME;
     if (differences.empty()) {
         out << "korivan-player check: everything matches: " << Plural(result.shots.size(), "screenshot") << " and "
