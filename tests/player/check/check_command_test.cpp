@@ -214,6 +214,35 @@ TEST_F(CheckCommand, AScreenshotMissingOnEitherSideIsADifference) {
     EXPECT_NE(report.find("src=\"expected/not-taken.png\""), std::string::npos);
 }
 
+// Screenshots that are there but cannot be laid over each other: said why, compared no further.
+TEST_F(CheckCommand, AScreenshotThatCannotBeComparedIsSaidWhy) {
+    WriteFile(m_folder / "expected/welcome.png", "not a picture");
+    testsupport::RgbImage small{4, 3, std::vector<std::uint8_t>(4 * 3 * 3, 200)};
+    ASSERT_TRUE(WritePng(m_folder / "expected/stars.png", small));
+    CommandOutput check = Check("");
+    EXPECT_EQ(check.status, 1) << check.text;
+    EXPECT_EQ(check.text,
+              "welcome.png: the expected picture cannot be read: not a PNG file\n"
+              "stars.png: 4 x 3 expected, the run's is 640 x 480\n"
+              "korivan-player check: 2 differences; the report is checked/report.html\n");
+    EXPECT_FALSE(fs::exists(m_folder / "checked/difference/stars.png"));
+    EXPECT_TRUE(fs::exists(m_folder / "checked/expected/stars.png"));
+}
+
+// A run that stops part way is still compared as far as it went, and fails the check.
+TEST_F(CheckCommand, ARunThatStopsPartWayIsComparedAsFarAsItWent) {
+    m_folder.Write("stops.scn", "start\nwait 500\nscreenshot welcome.png\nclick-item 1999 1\nscreenshot stars.png\nquit\n");
+    CommandOutput check = Player("check --scenario=stops.scn --expect=expected --out=checked");
+    EXPECT_EQ(check.status, 1) << check.text;
+    std::vector<std::string> lines = Lines(check.text);
+    ASSERT_GE(lines.size(), 4u) << check.text;
+    EXPECT_EQ(lines[0].rfind("korivan-player: stops.scn:4: ", 0), 0u) << lines[0];  // said by the run, on stderr
+    EXPECT_EQ(lines[1], "the run stopped before its end: " + lines[0].substr(std::string("korivan-player: ").size()));
+    EXPECT_EQ(lines[2], "stars.png: expected, but the run took no such screenshot");
+    EXPECT_EQ(lines[3].rfind("events.jsonl:", 0), 0u) << lines[3];
+    EXPECT_EQ(check.text.find("welcome.png"), std::string::npos) << "the screenshot taken matches";
+}
+
 // What a check refuses before it runs, with status 2 and the reason; nothing is written.
 TEST_F(CheckCommand, RefusesMistakesBeforeRunning) {
     m_folder.MakeFolder("no-log");
