@@ -15,7 +15,6 @@
 
 namespace player {
 
-constexpr const char* REPORT_NAME = "report.html";
 // Lines of the log shown on each side of a difference.
 constexpr std::size_t CONTEXT_LINES = 3;
 

@@ -110,12 +110,23 @@ bool Contains(const std::vector<fs::path>& names, const fs::path& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The report's own files beside the run's: a screenshot the run wrote there would be written over
+// before it was compared.
+bool StandsApartFromTheReport(const fs::path& shot, std::string& error) {
+    const fs::path first = *shot.begin();
+    if (first != EXPECTED_FOLDER && first != DIFFERENCE_FOLDER && shot != REPORT_NAME) return true;
+    error = "the run's screenshot " + shot.generic_string() + " stands where the report keeps its own files (" +
+            EXPECTED_FOLDER + "/, " + DIFFERENCE_FOLDER + "/, " + REPORT_NAME + "); give it another name";
+    return false;
+}
+
 }  // namespace
 
 bool CompareRuns(const ExpectedRun& expected, const std::vector<fs::path>& runShots, const OutputFolder& output,
                  const CheckOptions& options, CheckResult& result, std::string& error) {
     std::vector<fs::path> taken;  // the run's, once each, in the order taken
     for (const fs::path& shot : runShots) {
+        if (!StandsApartFromTheReport(shot.lexically_normal(), error)) return false;
         if (!Contains(taken, shot.lexically_normal())) taken.push_back(shot.lexically_normal());
     }
     std::vector<fs::path> order = taken;  // then the expected ones it did not take

@@ -16,6 +16,8 @@
 
 namespace player {
 
+// The report's files in the check's output folder, beside the run's own.
+constexpr const char* REPORT_NAME = "report.html";
 constexpr const char* EXPECTED_FOLDER = "expected";
 constexpr const char* DIFFERENCE_FOLDER = "difference";
 
@@ -27,7 +29,8 @@ struct ExpectedRun {
 };
 
 // `runShots` are the run's screenshots, relative to `output`, in the order taken. False with the
-// reason when a file of the report's could not be written into `output`.
+// reason when a file of the report's could not be written into `output`, or when one of the
+// run's screenshots stands where the report keeps its files.
 bool CompareRuns(const ExpectedRun& expected, const std::vector<std::filesystem::path>& runShots,
                  const OutputFolder& output, const CheckOptions& options, CheckResult& result, std::string& error);
 

@@ -311,8 +311,9 @@ on either side being a difference too, and the event log line by line. It prints
 standard output for each difference, then one saying how many there were, and writes report.html
 into its output folder: each screenshot expected, actual and with its changed pixels marked, side
 by side, and the events that differ among their neighbours; a static page that any browser shows.
-It exits 0 when everything matches, 1 when something differs or the run failed, 2 for a mistake
-found before anything runs (the command line, DIR missing or holding no events.jsonl).
+It takes --title, --scenario, --out and the machine settings as a run does. It exits 0 when
+everything matches, 1 when something differs or the run failed, 2 for a mistake found before
+anything runs (the command line, DIR missing or holding no events.jsonl).
 
 Check options:
       --expect=DIR             the output folder of an earlier run to compare with (needed)
@@ -321,7 +322,6 @@ Check options:
       --tolerance-pixels=N     a screenshot still matches with at most N changed pixels (default 0)
       --ignore-field=NAME      leave the field NAME of every event out of the comparison (t, the
                                time, for example); repeat for more
-      --title=DIR, --scenario=FILE, --out=DIR and the machine settings work as for a run
 
 Scenario commands (one a line, # starts a comment; settings come before start):
   display palette|truecolor|16    the display

@@ -243,6 +243,18 @@ TEST_F(CheckCommand, ARunThatStopsPartWayIsComparedAsFarAsItWent) {
     EXPECT_EQ(check.text.find("welcome.png"), std::string::npos) << "the screenshot taken matches";
 }
 
+// The report keeps its own files beside the run's: a screenshot of the run's among them is refused,
+// never written over.
+TEST_F(CheckCommand, AScreenshotWhereTheReportKeepsItsFilesIsRefused) {
+    m_folder.Write("clash.scn", "start\nwait 500\nscreenshot expected/welcome.png\nquit\n");
+    CommandOutput check = Player("check --scenario=clash.scn --expect=expected --out=checked");
+    EXPECT_EQ(check.status, 1) << check.text;
+    EXPECT_EQ(check.text, "korivan-player: check: cannot write the report: the run's screenshot expected/welcome.png stands "
+                          "where the report keeps its own files (expected/, difference/, report.html); give it another "
+                          "name\n");
+    EXPECT_FALSE(fs::exists(m_folder / "checked/report.html"));
+}
+
 // What a check refuses before it runs, with status 2 and the reason; nothing is written.
 TEST_F(CheckCommand, RefusesMistakesBeforeRunning) {
     m_folder.MakeFolder("no-log");
