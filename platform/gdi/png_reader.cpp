@@ -71,7 +71,8 @@ bool ReadPngAsRgb(std::span<const std::uint8_t> bytes, ScreenImage& out, std::st
     png_read_update_info(png, info);
     out.width = static_cast<int>(png_get_image_width(png, info));
     out.height = static_cast<int>(png_get_image_height(png, info));
-    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(out.width) * 3) png_error(png, "an unexpected pixel layout");
+    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(out.width) * 3)
+        png_error(png, "an unexpected pixel layout");
     out.rgb.assign(static_cast<std::size_t>(out.width) * out.height * 3, 0);
     rows.reserve(static_cast<std::size_t>(out.height));
     for (int y = 0; y < out.height; ++y) rows.push_back(out.rgb.data() + static_cast<std::size_t>(y) * out.width * 3);

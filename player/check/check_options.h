@@ -13,9 +13,9 @@ namespace player {
 constexpr int MAX_CHANNEL_TOLERANCE = 255;
 
 struct CheckOptions {
-    std::filesystem::path expect;       // the output folder of an earlier run
-    int channelTolerance = 0;           // a pixel is changed when a channel moved by more than this
-    std::uint64_t pixelTolerance = 0;   // a screenshot matches with at most this many changed pixels
+    std::filesystem::path expect;            // the output folder of an earlier run
+    int channelTolerance = 0;                // a pixel is changed when a channel moved by more than this
+    std::uint64_t pixelTolerance = 0;        // a screenshot matches with at most this many changed pixels
     std::vector<std::string> ignoredFields;  // event fields left out of the comparison, by name
 };
 

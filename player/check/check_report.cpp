@@ -36,7 +36,8 @@ std::string Escape(std::string_view text) {
 std::string LinkTo(const fs::path& relative) {
     std::string link;
     for (unsigned char c : relative.generic_string()) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == '~' || c == '/') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~' || c == '/') {
             link += static_cast<char>(c);
         } else {
             char hex[4];
@@ -92,14 +93,14 @@ std::string Figure(const Picture& picture, const ShotCheck& shot, const std::str
 void AddShot(const ShotCheck& shot, const std::string& anchor, std::string& html) {
     bool same = shot.state == ShotState::Same;
     html += "<section class=\"shot\" id=\"" + anchor + "\"><h3>" + Escape(shot.name.generic_string()) +
-            " <span class=\"" + (same ? "same" : "differs") + "\">" + Escape(same ? Matching(shot) : ShotDifference(shot)) +
-            "</span></h3>\n<div class=\"row\">";
+            " <span class=\"" + (same ? "same" : "differs") + "\">" +
+            Escape(same ? Matching(shot) : ShotDifference(shot)) + "</span></h3>\n<div class=\"row\">";
     const int width = shot.actualWidth, height = shot.actualHeight;
     html += Figure({shot.hasExpected, fs::path(EXPECTED_FOLDER) / shot.name, shot.expectedWidth, shot.expectedHeight},
                    shot, "expected", "no such picture expected");
     html += Figure({shot.hasActual, shot.name, width, height}, shot, "this run", "the run took no such picture");
-    html += Figure({shot.hasDifference, fs::path(DIFFERENCE_FOLDER) / shot.name, width, height}, shot,
-                   "changed pixels", "no difference picture: the two cannot be laid over each other");
+    html += Figure({shot.hasDifference, fs::path(DIFFERENCE_FOLDER) / shot.name, width, height}, shot, "changed pixels",
+                   "no difference picture: the two cannot be laid over each other");
     html += "</div></section>\n";
 }
 
@@ -118,18 +119,21 @@ void AddEvents(const EventCheck& events, std::string& html) {
         if (steps[k].change == LineChange::Same) continue;
         std::size_t from = k >= CONTEXT_LINES ? k - CONTEXT_LINES : 0;
         std::size_t to = std::min(steps.size(), k + CONTEXT_LINES + 1);
-        std::fill(shown.begin() + static_cast<std::ptrdiff_t>(from), shown.begin() + static_cast<std::ptrdiff_t>(to), true);
+        std::fill(shown.begin() + static_cast<std::ptrdiff_t>(from), shown.begin() + static_cast<std::ptrdiff_t>(to),
+                  true);
     }
     html += "<table class=\"events\"><tr><th>expected</th><th>this run</th><th></th><th>event</th></tr>\n";
     for (std::size_t k = 0; k < steps.size(); ++k) {
         if (!shown[k]) {
-            if (k == 0 || shown[k - 1]) html += "<tr class=\"gap\"><td></td><td></td><td></td><td>\xE2\x80\xA6</td></tr>\n";
+            if (k == 0 || shown[k - 1])
+                html += "<tr class=\"gap\"><td></td><td></td><td></td><td>\xE2\x80\xA6</td></tr>\n";
             continue;
         }
         const LineStep& step = steps[k];
         switch (step.change) {
             case LineChange::Same:
-                html += Row("same", std::to_string(step.first + 1), std::to_string(step.second + 1), "", events.actual[step.second]);
+                html += Row("same", std::to_string(step.first + 1), std::to_string(step.second + 1), "",
+                            events.actual[step.second]);
                 break;
             case LineChange::Removed:
                 html += Row("removed", std::to_string(step.first + 1), "", "\xE2\x88\x92", events.expected[step.first]);
@@ -172,13 +176,15 @@ std::string CheckReportHtml(const CheckResult& result, const std::vector<Differe
                             const ReportHeading& heading, const CheckOptions& options) {
     const bool pass = differences.empty();
     const std::string verdict = pass ? "everything matches" : Plural(differences.size(), "difference");
-    std::string html = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
-                       "<title>korivan-player check: " + verdict + "</title>\n<style>" + STYLE + "</style></head><body>\n";
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
+        "<title>korivan-player check: " +
+        verdict + "</title>\n<style>" + STYLE + "</style></head><body>\n";
     html += std::string("<h1 class=\"") + (pass ? "pass" : "fail") + "\">Check: " + verdict + "</h1>\n";
     html += "<p>Ran " + Escape(heading.title) + " with " + Escape(heading.scenario) + ", compared with " +
-            Escape(heading.expected) + " (" + Escape(Settings(options)) + "): " + Plural(result.shots.size(), "screenshot") +
-            ", " + Plural(result.events.expected.size(), "event") + " expected and " +
-            Plural(result.events.actual.size(), "event") + " logged.</p>\n";
+            Escape(heading.expected) + " (" + Escape(Settings(options)) +
+            "): " + Plural(result.shots.size(), "screenshot") + ", " + Plural(result.events.expected.size(), "event") +
+            " expected and " + Plural(result.events.actual.size(), "event") + " logged.</p>\n";
     if (!pass) {
         html += "<ul class=\"differences\">\n";
         for (const Difference& difference : differences) html += "<li>" + Linked(difference) + "</li>\n";
@@ -192,8 +198,9 @@ std::string CheckReportHtml(const CheckResult& result, const std::vector<Differe
     if (!result.events.problem.empty()) html += "<p class=\"differs\">" + Escape(result.events.problem) + "</p>\n";
     if (eventsDiffer) AddEvents(result.events, html);
     else html += "<p class=\"same\">The event logs match, line for line.</p>\n";
-    return html + "<p><a href=\"" + LinkTo(fs::path(EXPECTED_FOLDER) / EVENT_LOG_NAME) + "\">the expected log</a>, <a href=\"" +
-           LinkTo(EVENT_LOG_NAME) + "\">this run's log</a></p>\n</body></html>\n";
+    return html + "<p><a href=\"" + LinkTo(fs::path(EXPECTED_FOLDER) / EVENT_LOG_NAME) +
+           "\">the expected log</a>, <a href=\"" + LinkTo(EVENT_LOG_NAME) +
+           "\">this run's log</a></p>\n</body></html>\n";
 }
 
 }  // namespace player

@@ -37,7 +37,9 @@ namespace {
 
 Difference EventDifference(std::string text) { return {DifferenceOf::Events, 0, std::move(text)}; }
 
-std::string ExpectedLine(std::size_t index) { return std::string(EVENT_LOG_NAME) + ":" + std::to_string(index + 1) + ": "; }
+std::string ExpectedLine(std::size_t index) {
+    return std::string(EVENT_LOG_NAME) + ":" + std::to_string(index + 1) + ": ";
+}
 
 void AddEventLines(const EventCheck& events, std::vector<Difference>& lines) {
     const std::vector<LineStep>& steps = events.steps;
@@ -55,15 +57,18 @@ void AddEventLines(const EventCheck& events, std::vector<Difference>& lines) {
             if (p < removed && p < added) {
                 const LineStep& was = steps[k + p];
                 const LineStep& now = steps[removedEnd + p];
-                lines.push_back(EventDifference(ExpectedLine(was.first) + "expected " + events.expected[was.first] + " ; the run logged " +
-                                events.actual[now.second] + " (its line " + std::to_string(now.second + 1) + ")"));
+                lines.push_back(EventDifference(ExpectedLine(was.first) + "expected " + events.expected[was.first] +
+                                                " ; the run logged " + events.actual[now.second] + " (its line " +
+                                                std::to_string(now.second + 1) + ")"));
             } else if (p < removed) {
                 const LineStep& was = steps[k + p];
-                lines.push_back(EventDifference(ExpectedLine(was.first) + "expected " + events.expected[was.first] + " ; the run did not log it"));
+                lines.push_back(EventDifference(ExpectedLine(was.first) + "expected " + events.expected[was.first] +
+                                                " ; the run did not log it"));
             } else {
                 const LineStep& now = steps[removedEnd + p];
-                lines.push_back(EventDifference(std::string(EVENT_LOG_NAME) + ": the run logged " + events.actual[now.second] + " (its line " +
-                                std::to_string(now.second + 1) + "), which is not expected"));
+                lines.push_back(EventDifference(std::string(EVENT_LOG_NAME) + ": the run logged " +
+                                                events.actual[now.second] + " (its line " +
+                                                std::to_string(now.second + 1) + "), which is not expected"));
             }
         }
         k = addedEnd;
@@ -81,7 +86,8 @@ std::vector<Difference> Differences(const CheckResult& result) {
         if (std::string difference = ShotDifference(shot); !difference.empty())
             lines.push_back({DifferenceOf::Screenshot, i, shot.name.generic_string() + ": " + difference});
     }
-    if (!result.events.problem.empty()) lines.push_back(EventDifference(std::string(EVENT_LOG_NAME) + ": " + result.events.problem));
+    if (!result.events.problem.empty())
+        lines.push_back(EventDifference(std::string(EVENT_LOG_NAME) + ": " + result.events.problem));
     AddEventLines(result.events, lines);
     return lines;
 }

@@ -24,26 +24,26 @@ enum class ShotState {
 struct ShotCheck {
     std::filesystem::path name;  // relative to both output folders
     ShotState state = ShotState::Same;
-    PixelComparison pixels;                 // Same, Differs
+    PixelComparison pixels;  // Same, Differs
     int expectedWidth = 0, expectedHeight = 0;
     int actualWidth = 0, actualHeight = 0;  // SizeDiffers
     std::string problem;                    // Unreadable: which side, and why
-    bool hasExpected = false;    // the report shows the expected picture (copied beside it)
-    bool hasActual = false;      // the run's own
-    bool hasDifference = false;  // and the difference picture it wrote
+    bool hasExpected = false;               // the report shows the expected picture (copied beside it)
+    bool hasActual = false;                 // the run's own
+    bool hasDifference = false;             // and the difference picture it wrote
 };
 
 struct EventCheck {
     std::vector<std::string> expected;  // the lines as written, without their newlines
     std::vector<std::string> actual;
-    std::vector<LineStep> steps;        // aligned with the ignored fields left out
-    std::string problem;                // the run's log could not be read
+    std::vector<LineStep> steps;  // aligned with the ignored fields left out
+    std::string problem;          // the run's log could not be read
 };
 
 struct CheckResult {
     std::vector<ShotCheck> shots;  // in the order the run took them, then those it did not take
     EventCheck events;
-    std::string runFailure;        // why the run stopped before its end, when it did
+    std::string runFailure;  // why the run stopped before its end, when it did
 };
 
 // How a screenshot differs ("1 pixel changed (...)"), without its name; "" when it does not.

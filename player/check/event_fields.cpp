@@ -57,7 +57,8 @@ std::optional<std::vector<Field>> FieldsOf(std::string_view line) {
     std::size_t at = SkipSpace(line, 0);
     if (at >= line.size() || line[at] != '{') return std::nullopt;
     at = SkipSpace(line, at + 1);
-    if (at < line.size() && line[at] == '}') return SkipSpace(line, at + 1) == line.size() ? std::optional(fields) : std::nullopt;
+    if (at < line.size() && line[at] == '}')
+        return SkipSpace(line, at + 1) == line.size() ? std::optional(fields) : std::nullopt;
     while (at < line.size() && line[at] == '"') {
         std::size_t nameEnd = PastString(line, at);
         if (nameEnd == NOT_FOUND) return std::nullopt;

@@ -67,7 +67,8 @@ std::vector<LineStep> AlignLines(const std::vector<std::string>& first, const st
     Span middleA{head, first.size() - tail}, middleB{head, second.size() - tail};
     if (middleA.Size() * middleB.Size() <= MAX_ALIGNED_CELLS) AlignExactly(first, second, middleA, middleB, steps);
     else AlignLineAgainstLine(first, second, middleA, middleB, steps);
-    for (std::size_t k = tail; k-- > 0;) steps.push_back({LineChange::Same, first.size() - 1 - k, second.size() - 1 - k});
+    for (std::size_t k = tail; k-- > 0;)
+        steps.push_back({LineChange::Same, first.size() - 1 - k, second.size() - 1 - k});
     return steps;
 }
 

@@ -18,7 +18,8 @@ constexpr int DIMMING = 3;
 // The most any channel of pixel `index` moved.
 int PixelStep(const ScreenImage& expected, const ScreenImage& actual, std::size_t index) {
     int step = 0;
-    for (std::size_t c = 0; c < 3; ++c) step = std::max(step, std::abs(expected.rgb[index * 3 + c] - actual.rgb[index * 3 + c]));
+    for (std::size_t c = 0; c < 3; ++c)
+        step = std::max(step, std::abs(expected.rgb[index * 3 + c] - actual.rgb[index * 3 + c]));
     return step;
 }
 

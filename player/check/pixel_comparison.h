@@ -11,7 +11,7 @@ namespace player {
 
 struct PixelComparison {
     std::uint64_t changedPixels = 0;
-    int largestStep = 0;          // the most any channel of a changed pixel moved
+    int largestStep = 0;           // the most any channel of a changed pixel moved
     int firstX = -1, firstY = -1;  // the first changed pixel, row by row
 };
 

@@ -47,7 +47,7 @@ bool WritePicture(const OutputFolder& output, const fs::path& relative, const Sc
 }
 
 class ShotComparer {
-public:
+  public:
     ShotComparer(const ExpectedRun& expected, const OutputFolder& output, const CheckOptions& options)
         : m_expected(expected), m_output(output), m_options(options) {}
 
@@ -56,7 +56,8 @@ public:
         if (!expected || !taken) shot.state = expected ? ShotState::NotTaken : ShotState::NotExpected;
         std::string expectedBytes, actualBytes;
         ScreenImage was, now;
-        bool readWas = expected && ReadPicture(m_expected.folder, name, "the expected picture", expectedBytes, was, shot.problem);
+        bool readWas =
+            expected && ReadPicture(m_expected.folder, name, "the expected picture", expectedBytes, was, shot.problem);
         bool readNow = taken && ReadPicture(m_output.Path(), name, "the run's picture", actualBytes, now, shot.problem);
         if (readWas) {
             if (!m_output.Write(fs::path(EXPECTED_FOLDER) / name, expectedBytes, error)) return false;
@@ -84,7 +85,7 @@ public:
         return true;
     }
 
-private:
+  private:
     const ExpectedRun& m_expected;
     const OutputFolder& m_output;
     const CheckOptions& m_options;
@@ -101,9 +102,11 @@ void CompareLogs(const ExpectedRun& expected, const OutputFolder& output, const 
                  EventCheck& events) {
     events.expected = expected.log.lines;
     EventLogFile actual;
-    if (std::string why; !ReadEventLog(output.Path(), actual, why)) events.problem = "the run's log cannot be read: " + why;
+    if (std::string why; !ReadEventLog(output.Path(), actual, why))
+        events.problem = "the run's log cannot be read: " + why;
     events.actual = actual.lines;
-    events.steps = AlignLines(Compared(events.expected, options.ignoredFields), Compared(events.actual, options.ignoredFields));
+    events.steps =
+        AlignLines(Compared(events.expected, options.ignoredFields), Compared(events.actual, options.ignoredFields));
 }
 
 bool Contains(const std::vector<fs::path>& names, const fs::path& name) {
@@ -136,7 +139,8 @@ bool CompareRuns(const ExpectedRun& expected, const std::vector<fs::path>& runSh
     ShotComparer comparer(expected, output, options);
     for (const fs::path& name : order) {
         ShotCheck& shot = result.shots.emplace_back();
-        if (!comparer.Compare(name, Contains(expected.screenshots, name), Contains(taken, name), shot, error)) return false;
+        if (!comparer.Compare(name, Contains(expected.screenshots, name), Contains(taken, name), shot, error))
+            return false;
     }
     if (!output.Write(fs::path(EXPECTED_FOLDER) / EVENT_LOG_NAME, expected.log.bytes, error)) return false;
     CompareLogs(expected, output, options, result.events);

@@ -190,7 +190,8 @@ bool ReadCount(const GivenOption& given, std::string_view name, std::uint64_t ma
     const std::string& value = given.value;
     auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), count);
     if (value.empty() || problem != std::errc() || end != value.data() + value.size() || count > max)
-        return Fail(error, "--" + std::string(name) + " takes a number 0.." + std::to_string(max) + ", not '" + value + "'");
+        return Fail(error,
+                    "--" + std::string(name) + " takes a number 0.." + std::to_string(max) + ", not '" + value + "'");
     return true;
 }
 

@@ -92,7 +92,7 @@ std::size_t LineHolding(const fs::path& log, const std::string& part) {
 }
 
 class CheckCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_folder.Write("two-pages.scn", SCENARIO);
         CommandOutput run = Player("--scenario=two-pages.scn --out=expected");
@@ -101,7 +101,8 @@ protected:
 
     // The player, run in the test's folder (drive C:), with `arguments`.
     CommandOutput Player(const std::string& arguments) const {
-        return testsupport::RunCommand("cd " + ShellWord(m_folder.Path().string()) + " && " + KORIVAN_PLAYER + " " + arguments);
+        return testsupport::RunCommand("cd " + ShellWord(m_folder.Path().string()) + " && " + KORIVAN_PLAYER + " " +
+                                       arguments);
     }
     CommandOutput Check(const std::string& arguments) const {
         return Player("check --scenario=two-pages.scn --expect=expected --out=checked " + arguments);
@@ -136,9 +137,12 @@ TEST_F(CheckCommand, SaysEachDifferenceOnALineAndReportsIt) {
     std::vector<std::string> lines = Lines(check.text);
     ASSERT_EQ(lines.size(), 4u) << check.text;
     EXPECT_EQ(lines[0], "stars.png: 1 pixel changed (the first at 100, 50; a channel moved by up to 10)");
-    EXPECT_EQ(lines[1].rfind("events.jsonl:" + std::to_string(topic) + ": expected " + wasTopic + " ; the run logged {", 0), 0u)
+    EXPECT_EQ(
+        lines[1].rfind("events.jsonl:" + std::to_string(topic) + ": expected " + wasTopic + " ; the run logged {", 0),
+        0u)
         << lines[1];
-    EXPECT_EQ(lines[2].rfind("events.jsonl:" + std::to_string(held) + ": expected " + wasHeld + " ; the run logged {", 0), 0u)
+    EXPECT_EQ(
+        lines[2].rfind("events.jsonl:" + std::to_string(held) + ": expected " + wasHeld + " ; the run logged {", 0), 0u)
         << lines[2];
     EXPECT_EQ(lines[3], "korivan-player check: 3 differences; the report is checked/report.html");
 
@@ -231,7 +235,8 @@ TEST_F(CheckCommand, AScreenshotThatCannotBeComparedIsSaidWhy) {
 
 // A run that stops part way is still compared as far as it went, and fails the check.
 TEST_F(CheckCommand, ARunThatStopsPartWayIsComparedAsFarAsItWent) {
-    m_folder.Write("stops.scn", "start\nwait 500\nscreenshot welcome.png\nclick-item 1999 1\nscreenshot stars.png\nquit\n");
+    m_folder.Write("stops.scn",
+                   "start\nwait 500\nscreenshot welcome.png\nclick-item 1999 1\nscreenshot stars.png\nquit\n");
     CommandOutput check = Player("check --scenario=stops.scn --expect=expected --out=checked");
     EXPECT_EQ(check.status, 1) << check.text;
     std::vector<std::string> lines = Lines(check.text);
@@ -249,9 +254,10 @@ TEST_F(CheckCommand, AScreenshotWhereTheReportKeepsItsFilesIsRefused) {
     m_folder.Write("clash.scn", "start\nwait 500\nscreenshot expected/welcome.png\nquit\n");
     CommandOutput check = Player("check --scenario=clash.scn --expect=expected --out=checked");
     EXPECT_EQ(check.status, 1) << check.text;
-    EXPECT_EQ(check.text, "korivan-player: check: cannot write the report: the run's screenshot expected/welcome.png stands "
-                          "where the report keeps its own files (expected/, difference/, report.html); give it another "
-                          "name\n");
+    EXPECT_EQ(check.text,
+              "korivan-player: check: cannot write the report: the run's screenshot expected/welcome.png stands "
+              "where the report keeps its own files (expected/, difference/, report.html); give it another "
+              "name\n");
     EXPECT_FALSE(fs::exists(m_folder / "checked/report.html"));
 }
 
@@ -264,7 +270,8 @@ TEST_F(CheckCommand, RefusesMistakesBeforeRunning) {
         const char* says;
     } cases[] = {
         {"no expected folder given", "check", "korivan-player: check needs the folder to compare with"},
-        {"a folder that is not there", "check --expect=nowhere", "korivan-player: check: --expect nowhere: no such folder"},
+        {"a folder that is not there", "check --expect=nowhere",
+         "korivan-player: check: --expect nowhere: no such folder"},
         {"a folder with no log", "check --expect=no-log",
          "korivan-player: check: --expect no-log: no event log to compare with (no-log/events.jsonl: No such file"},
         {"the output folder is the expected one", "check --expect=expected --out=expected/",
@@ -275,7 +282,8 @@ TEST_F(CheckCommand, RefusesMistakesBeforeRunning) {
          "korivan-player: --tolerance-channel takes a number 0..255, not '256'"},
         {"a negative pixel tolerance", "check --expect=expected --tolerance-pixels=-1",
          "korivan-player: --tolerance-pixels takes a number 0..4294967295, not '-1'"},
-        {"an empty field name", "check --expect=expected --ignore-field=", "korivan-player: --ignore-field takes the name"},
+        {"an empty field name",
+         "check --expect=expected --ignore-field=", "korivan-player: --ignore-field takes the name"},
         {"an operand", "check --expect=expected title", "korivan-player: check: extra operand 'title'"},
         {"a run's option check does not take", "check --expect=expected --strict",
          "korivan-player: unrecognized option '--strict'"},

@@ -56,7 +56,7 @@ std::string PercentDecoded(const std::string& text) {
 struct PageView {
     int status = -1;
     RgbImage screenshot;
-    std::vector<fs::path> filesAsked;  // every file: URL the page loaded, or tried to
+    std::vector<fs::path> filesAsked;   // every file: URL the page loaded, or tried to
     std::vector<std::string> problems;  // console messages, failed loads, files asked for that are not there
 };
 
@@ -82,7 +82,8 @@ PageView OpenInChromium(const fs::path& chromium, const fs::path& page, int widt
         if (std::size_t at = line.find(asked); at != std::string::npos) {
             fs::path file = PercentDecoded(line.substr(at + asked.size()));
             view.filesAsked.push_back(file);
-            if (!fs::is_regular_file(file)) view.problems.push_back("asked for a file that is not there: " + file.string());
+            if (!fs::is_regular_file(file))
+                view.problems.push_back("asked for a file that is not there: " + file.string());
         }
         if (line.find(":CONSOLE") != std::string::npos || line.find("net::ERR_") != std::string::npos ||
             line.find("Failed to load") != std::string::npos)
@@ -110,7 +111,9 @@ RgbImage Patch(const RgbImage& image, int left, int top, int width, int height) 
 // Where `patch` stands in `image`, pixel for pixel, as (x, y) of its top left; every place.
 std::vector<std::pair<int, int>> PlacesOf(const RgbImage& patch, const RgbImage& image) {
     std::vector<std::pair<int, int>> places;
-    auto pixel = [](const RgbImage& of, int x, int y) { return of.rgb.data() + (static_cast<std::size_t>(y) * of.width + x) * 3; };
+    auto pixel = [](const RgbImage& of, int x, int y) {
+        return of.rgb.data() + (static_cast<std::size_t>(y) * of.width + x) * 3;
+    };
     for (int y = 0; y + patch.height <= image.height; ++y) {
         for (int x = 0; x + patch.width <= image.width; ++x) {
             bool same = true;
@@ -140,10 +143,11 @@ std::pair<int, int> DistinctPixel(const RgbImage& image) {
 }
 
 class CheckReportInBrowser : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_chromium = FindOnPath("chromium");
-        if (m_chromium.empty()) GTEST_SKIP() << "chromium is not installed (Debian's chromium; tools/install-deps installs it)";
+        if (m_chromium.empty())
+            GTEST_SKIP() << "chromium is not installed (Debian's chromium; tools/install-deps installs it)";
     }
     fs::path m_chromium;
 };
@@ -152,9 +156,10 @@ protected:
 // is caught on both counts, so a clean report below is clean for a reason.
 TEST_F(CheckReportInBrowser, APageWithAMissingPictureOrAConsoleMessageIsCaught) {
     testsupport::TempFolder folder;
-    fs::path page = folder.Write("broken.html",
-                                 "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>t</title></head><body>"
-                                 "<img src=\"missing.png\" alt=\"\"><script>console.error('said')</script></body></html>");
+    fs::path page =
+        folder.Write("broken.html",
+                     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>t</title></head><body>"
+                     "<img src=\"missing.png\" alt=\"\"><script>console.error('said')</script></body></html>");
     PageView view = OpenInChromium(m_chromium, page, 400, 300);
     EXPECT_EQ(view.status, 0);
     EXPECT_EQ(view.problems.size(), 2u) << ::testing::PrintToString(view.problems);
@@ -182,11 +187,14 @@ TEST_F(CheckReportInBrowser, AFailingReportLoadsCleanAndShowsThePictures) {
     ASSERT_TRUE(platform::gdi::WriteRgbPng(file, opening.width, opening.height, opening.rgb));
     std::fclose(file);
 
-    testsupport::CommandOutput check = testsupport::RunCommand("cd " + ShellWord(folder.Path().string()) + " && " +
-                                                               KORIVAN_PLAYER + " check --expect=expected --out=checked");
+    testsupport::CommandOutput check = testsupport::RunCommand(
+        "cd " + ShellWord(folder.Path().string()) + " && " + KORIVAN_PLAYER + " check --expect=expected --out=checked");
     ASSERT_EQ(check.status, 1) << check.text;
-    ASSERT_EQ(check.text.rfind("opening.png: 1 pixel changed (the first at " + std::to_string(x) + ", " +
-                                   std::to_string(y) + ";", 0), 0u) << check.text;
+    ASSERT_EQ(
+        check.text.rfind(
+            "opening.png: 1 pixel changed (the first at " + std::to_string(x) + ", " + std::to_string(y) + ";", 0),
+        0u)
+        << check.text;
 
     const fs::path checked = folder / "checked";
     PageView view = OpenInChromium(m_chromium, checked / "report.html", 2100, 1000);
@@ -195,7 +203,8 @@ TEST_F(CheckReportInBrowser, AFailingReportLoadsCleanAndShowsThePictures) {
     for (const char* picture : {"expected/opening.png", "opening.png", "difference/opening.png", "expected/stars.png"})
         EXPECT_TRUE(Asked(view, checked / picture)) << picture;
     for (const fs::path& asked : view.filesAsked) {
-        EXPECT_EQ(asked.lexically_normal().string().rfind(checked.string(), 0), 0u) << asked << " is outside the folder";
+        EXPECT_EQ(asked.lexically_normal().string().rfind(checked.string(), 0), 0u)
+            << asked << " is outside the folder";
     }
 
     // Around the changed pixel, each picture once, in a row: expected, the run's, the difference.
