@@ -69,7 +69,7 @@ tr.removed { background: #fdd; } tr.added { background: #dfd; } tr.gap td { colo
 // What the heading says of a screenshot that matches.
 std::string Matching(const ShotCheck& shot) {
     if (shot.pixels.changedPixels == 0) return "the same";
-    return "the same within the tolerances (" + std::to_string(shot.pixels.changedPixels) + " pixels changed)";
+    return "the same within the tolerances (" + Counted(shot.pixels.changedPixels, "pixel") + " changed)";
 }
 
 struct Picture {
@@ -158,10 +158,6 @@ std::string Linked(const Difference& difference) {
     return Escape(difference.text);
 }
 
-std::string Plural(std::size_t count, const std::string& noun) {
-    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
 std::string Settings(const CheckOptions& options) {
     std::string text = "channel tolerance " + std::to_string(options.channelTolerance) + ", pixel tolerance " +
                        std::to_string(options.pixelTolerance) + "; fields ignored: ";
@@ -175,16 +171,18 @@ std::string Settings(const CheckOptions& options) {
 std::string CheckReportHtml(const CheckResult& result, const std::vector<Difference>& differences,
                             const ReportHeading& heading, const CheckOptions& options) {
     const bool pass = differences.empty();
-    const std::string verdict = pass ? "everything matches" : Plural(differences.size(), "difference");
+    const std::string verdict = pass ? "everything matches" : Counted(differences.size(), "difference");
     std::string html =
         "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src 'self' file:; "
+        "style-src 'unsafe-inline'\">\n"
         "<title>korivan-player check: " +
         verdict + "</title>\n<style>" + STYLE + "</style></head><body>\n";
     html += std::string("<h1 class=\"") + (pass ? "pass" : "fail") + "\">Check: " + verdict + "</h1>\n";
     html += "<p>Ran " + Escape(heading.title) + " with " + Escape(heading.scenario) + ", compared with " +
             Escape(heading.expected) + " (" + Escape(Settings(options)) +
-            "): " + Plural(result.shots.size(), "screenshot") + ", " + Plural(result.events.expected.size(), "event") +
-            " expected and " + Plural(result.events.actual.size(), "event") + " logged.</p>\n";
+            "): " + Counted(result.shots.size(), "screenshot") + ", " + Counted(result.events.expected.size(), "event") +
+            " expected and " + Counted(result.events.actual.size(), "event") + " logged.</p>\n";
     if (!pass) {
         html += "<ul class=\"differences\">\n";
         for (const Difference& difference : differences) html += "<li>" + Linked(difference) + "</li>\n";

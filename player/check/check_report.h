@@ -3,7 +3,8 @@
 // actual and with its changed pixels marked, side by side, then the events that differ among a
 // few of their neighbours. A static page: no script, nothing fetched from the network, every
 // picture a relative link into the same folder, so the folder can be moved or sent whole. All
-// text from outside (the log, file names, paths) is escaped for HTML.
+// text from outside (the log, file names, paths) is escaped for HTML, and the page's content
+// security policy lets no script run and nothing load but its pictures, should any slip through.
 #pragma once
 
 #include <string>

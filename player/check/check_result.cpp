@@ -8,19 +8,19 @@ namespace player {
 
 namespace {
 
-std::string Plural(std::uint64_t count, const std::string& noun) {
-    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
 std::string Size(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
 
 }  // namespace
+
+std::string Counted(std::uint64_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
 
 std::string ShotDifference(const ShotCheck& shot) {
     switch (shot.state) {
         case ShotState::Same: return "";
         case ShotState::Differs:
-            return Plural(shot.pixels.changedPixels, "pixel") + " changed (the first at " +
+            return Counted(shot.pixels.changedPixels, "pixel") + " changed (the first at " +
                    std::to_string(shot.pixels.firstX) + ", " + std::to_string(shot.pixels.firstY) +
                    "; a channel moved by up to " + std::to_string(shot.pixels.largestStep) + ")";
         case ShotState::SizeDiffers:

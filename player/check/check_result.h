@@ -3,6 +3,7 @@
 // Elsewhere: finding it (run_comparison.h), showing it (check_report.h).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ struct CheckResult {
     EventCheck events;
     std::string runFailure;  // why the run stopped before its end, when it did
 };
+
+// "1 pixel", "2 pixels": a count and its noun, as every line of the check words it.
+std::string Counted(std::uint64_t count, const std::string& noun);
 
 // How a screenshot differs ("1 pixel changed (...)"), without its name; "" when it does not.
 std::string ShotDifference(const ShotCheck& shot);

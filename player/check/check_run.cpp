@@ -57,10 +57,6 @@ std::string LastMessage(const std::string& said) {
     return text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : text;
 }
 
-std::string Plural(std::size_t count, const std::string& noun) {
-    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
 ReportHeading HeadingFor(const PlayerOptions& options) {
     return {options.title ? options.title->string() : "the demo title",
             options.scenario ? options.scenario->string() : "its tour", options.check.expect.string()};
@@ -106,11 +102,11 @@ int RunCheck(const PlayerOptions& options, std::ostream& out, std::ostream& err)
     for (const Difference& difference : differences) out << difference.text << "\n";
     const fs::path report = options.out / REPORT_NAME;
     if (differences.empty()) {
-        out << "korivan-player check: everything matches: " << Plural(result.shots.size(), "screenshot") << " and "
-            << Plural(result.events.actual.size(), "event") << "; the report is " << report.string() << "\n";
+        out << "korivan-player check: everything matches: " << Counted(result.shots.size(), "screenshot") << " and "
+            << Counted(result.events.actual.size(), "event") << "; the report is " << report.string() << "\n";
         return 0;
     }
-    out << "korivan-player check: " << Plural(differences.size(), "difference") << "; the report is " << report.string()
+    out << "korivan-player check: " << Counted(differences.size(), "difference") << "; the report is " << report.string()
         << "\n";
     return EXIT_RUN_FAILED;
 }

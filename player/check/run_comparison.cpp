@@ -47,7 +47,7 @@ bool WritePicture(const OutputFolder& output, const fs::path& relative, const Sc
 }
 
 class ShotComparer {
-  public:
+public:
     ShotComparer(const ExpectedRun& expected, const OutputFolder& output, const CheckOptions& options)
         : m_expected(expected), m_output(output), m_options(options) {}
 
@@ -85,7 +85,7 @@ class ShotComparer {
         return true;
     }
 
-  private:
+private:
     const ExpectedRun& m_expected;
     const OutputFolder& m_output;
     const CheckOptions& m_options;

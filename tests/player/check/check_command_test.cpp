@@ -92,7 +92,7 @@ std::size_t LineHolding(const fs::path& log, const std::string& part) {
 }
 
 class CheckCommand : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         m_folder.Write("two-pages.scn", SCENARIO);
         CommandOutput run = Player("--scenario=two-pages.scn --out=expected");

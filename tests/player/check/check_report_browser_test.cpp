@@ -143,7 +143,7 @@ std::pair<int, int> DistinctPixel(const RgbImage& image) {
 }
 
 class CheckReportInBrowser : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         m_chromium = FindOnPath("chromium");
         if (m_chromium.empty())
