@@ -4,6 +4,7 @@
 #include "platform/gdi/png_reader.h"
 
 #include <csetjmp>
+#include <cstring>
 #include <vector>
 
 #include <png.h>
@@ -33,9 +34,27 @@ void KeepError(png_structp png, png_const_charp message) {
 
 void IgnoreWarning(png_structp, png_const_charp) {}
 
+std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+}
+
+// The header's size, read before libpng, so that a refusal names it (libpng's own limit check,
+// kept behind this one, says only that the header is invalid).
+bool IsWithinLimits(std::span<const std::uint8_t> bytes, std::string& error) {
+    constexpr std::size_t IHDR_END = 24;  // signature, chunk length, "IHDR", width, height
+    if (bytes.size() < IHDR_END || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return true;
+    std::uint32_t width = BigEndian32(bytes, 16), height = BigEndian32(bytes, 20);
+    if (width <= MAX_PNG_SIDE && height <= MAX_PNG_SIDE) return true;
+    error = "the picture is " + std::to_string(width) + " x " + std::to_string(height) + ", larger than " +
+            std::to_string(MAX_PNG_SIDE) + " a side";
+    return false;
+}
+
 }  // namespace
 
 bool ReadPngAsRgb(std::span<const std::uint8_t> bytes, ScreenImage& out, std::string& error) {
+    out = ScreenImage{};
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
         error = "not a PNG file";
         return false;
@@ -44,9 +63,9 @@ bool ReadPngAsRgb(std::span<const std::uint8_t> bytes, ScreenImage& out, std::st
         error = "the file is too large";
         return false;
     }
+    if (!IsWithinLimits(bytes, error)) return false;
     ReadState state{base::MakeCursor(bytes.data(), static_cast<std::uint32_t>(bytes.size())), &error};
     std::vector<png_bytep> rows;
-    out = ScreenImage{};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, KeepError, IgnoreWarning);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     if (info == nullptr) {
