@@ -27,7 +27,7 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
 bool ReadPicture(const fs::path& folder, const fs::path& name, const std::string& side, std::string& bytes,
                  ScreenImage& image, std::string& problem) {
     std::string why;
-    if (!ReadRegularFile(folder / name, MAX_SCREENSHOT_BYTES, bytes, why) ||
+    if (!ReadRegularFile(folder / name, MAX_SCREENSHOT_BYTES, bytes, why, FinalLink::Refused) ||
         !platform::gdi::ReadPngAsRgb(Bytes(bytes), image, why)) {
         problem = side + " cannot be read: " + why;
         return false;
@@ -47,7 +47,7 @@ bool WritePicture(const OutputFolder& output, const fs::path& relative, const Sc
 }
 
 class ShotComparer {
-public:
+  public:
     ShotComparer(const ExpectedRun& expected, const OutputFolder& output, const CheckOptions& options)
         : m_expected(expected), m_output(output), m_options(options) {}
 
@@ -85,7 +85,7 @@ public:
         return true;
     }
 
-private:
+  private:
     const ExpectedRun& m_expected;
     const OutputFolder& m_output;
     const CheckOptions& m_options;

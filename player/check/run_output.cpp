@@ -13,7 +13,8 @@ namespace player {
 namespace fs = std::filesystem;
 
 bool ReadEventLog(const fs::path& folder, EventLogFile& log, std::string& why) {
-    if (!ReadRegularFile(folder / EVENT_LOG_NAME, MAX_EVENT_LOG_BYTES, log.bytes, why)) return false;
+    if (!ReadRegularFile(folder / EVENT_LOG_NAME, MAX_EVENT_LOG_BYTES, log.bytes, why, FinalLink::Refused))
+        return false;
     log.lines.clear();
     for (std::size_t at = 0; at < log.bytes.size();) {
         std::size_t end = log.bytes.find('\n', at);

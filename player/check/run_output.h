@@ -20,7 +20,7 @@ struct EventLogFile {
     std::vector<std::string> lines;  // its lines, without their newlines
 };
 
-// The events.jsonl in `folder`; false with why.
+// The events.jsonl in `folder`, not a link; false with why.
 bool ReadEventLog(const std::filesystem::path& folder, EventLogFile& log, std::string& why);
 
 // Every regular file named *.png beneath `folder` (links passed over, not followed), relative

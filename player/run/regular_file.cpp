@@ -10,10 +10,12 @@
 
 namespace player {
 
-bool ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit, std::string& text, std::string& why) {
-    int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+bool ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit, std::string& text, std::string& why,
+                     FinalLink link) {
+    const int noFollow = link == FinalLink::Refused ? O_NOFOLLOW : 0;
+    int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
     if (file < 0) {
-        why = std::strerror(errno);
+        why = errno == ELOOP && noFollow != 0 ? "it is a symbolic link" : std::strerror(errno);
         return false;
     }
     struct stat info {};

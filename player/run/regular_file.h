@@ -9,7 +9,13 @@
 
 namespace player {
 
-// False with why in `why` ("No such file or directory", "it is a folder"...).
-bool ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit, std::string& text, std::string& why);
+// Whether the file may be a symbolic link: a file of someone else's folder (what an earlier run
+// left, handed on) is read only as itself, so that a link planted there cannot bring another file
+// of this computer into what the player writes.
+enum class FinalLink { Followed, Refused };
+
+// False with why in `why` ("No such file or directory", "it is a folder", "it is a symbolic link"...).
+bool ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit, std::string& text, std::string& why,
+                     FinalLink link = FinalLink::Followed);
 
 }  // namespace player

@@ -92,7 +92,7 @@ std::size_t LineHolding(const fs::path& log, const std::string& part) {
 }
 
 class CheckCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_folder.Write("two-pages.scn", SCENARIO);
         CommandOutput run = Player("--scenario=two-pages.scn --out=expected");
@@ -218,6 +218,18 @@ TEST_F(CheckCommand, AScreenshotMissingOnEitherSideIsADifference) {
     EXPECT_NE(report.find("src=\"expected/not-taken.png\""), std::string::npos);
 }
 
+// A link in the expected folder is passed over, never read through: its picture is not expected.
+TEST_F(CheckCommand, ALinkAmongTheExpectedScreenshotsIsNotOne) {
+    fs::rename(m_folder / "expected/stars.png", m_folder / "stars-elsewhere.png");
+    m_folder.Link("expected/stars.png", m_folder / "stars-elsewhere.png");
+    CommandOutput check = Check("");
+    EXPECT_EQ(check.status, 1) << check.text;
+    EXPECT_EQ(check.text,
+              "stars.png: the run took it, but none of that name is expected\n"
+              "korivan-player check: 1 difference; the report is checked/report.html\n");
+    EXPECT_FALSE(fs::exists(m_folder / "checked/expected/stars.png"));
+}
+
 // Screenshots that are there but cannot be laid over each other: said why, compared no further.
 TEST_F(CheckCommand, AScreenshotThatCannotBeComparedIsSaidWhy) {
     WriteFile(m_folder / "expected/welcome.png", "not a picture");
@@ -264,6 +276,7 @@ TEST_F(CheckCommand, AScreenshotWhereTheReportKeepsItsFilesIsRefused) {
 // What a check refuses before it runs, with status 2 and the reason; nothing is written.
 TEST_F(CheckCommand, RefusesMistakesBeforeRunning) {
     m_folder.MakeFolder("no-log");
+    m_folder.Link("linked-log/events.jsonl", m_folder / "expected/events.jsonl");  // a secret, for all it knows
     const struct {
         const char* name;
         const char* arguments;
@@ -274,6 +287,9 @@ TEST_F(CheckCommand, RefusesMistakesBeforeRunning) {
          "korivan-player: check: --expect nowhere: no such folder"},
         {"a folder with no log", "check --expect=no-log",
          "korivan-player: check: --expect no-log: no event log to compare with (no-log/events.jsonl: No such file"},
+        {"a log that is a link", "check --expect=linked-log",
+         "korivan-player: check: --expect linked-log: no event log to compare with (linked-log/events.jsonl: it is a "
+         "symbolic link)"},
         {"the output folder is the expected one", "check --expect=expected --out=expected/",
          "korivan-player: check: --out expected/ is the expected folder expected or lies inside it"},
         {"the output folder inside the expected one", "check --expect=expected --out=expected/sub",
