@@ -1,5 +1,5 @@
 # The two commands users meet: `make demo` and `make test`. Each first installs what is missing.
-.PHONY: all deps build demo test bench clean
+.PHONY: all deps build demo test golden bench clean
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -20,6 +20,11 @@ test: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
+
+# The demo tour's expected screenshots and event log (tests/golden/), which make test checks the
+# player against: regenerated after a change meant to alter what the tour shows or logs.
+golden: build
+	tools/regenerate-golden build/bin/korivan-player
 
 bench: deps
 	cmake --preset bench

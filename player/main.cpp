@@ -1,9 +1,10 @@
-// main.cpp: korivan-player's command line: a run of a title (the default), `render`, --help,
-// --version, --list-routines. Mistakes on the command line exit with status 2, like a scenario's.
+// main.cpp: korivan-player's command line: a run of a title (the default), `render`, `check`,
+// --help, --version, --list-routines. Mistakes on the command line exit with status 2, like a scenario's.
 #include <iostream>
 #include <string_view>
 #include <vector>
 
+#include "player/check/check_run.h"
 #include "player/cli/player_options.h"
 #include "player/cli/routine_list.h"
 #include "player/render/picture_render.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
             if (status != 0) std::cerr << "korivan-player: " << message << "\n";
             return status;
         }
+        case player::PlayerAction::Check: player::CatchStopSignals(); return player::RunCheck(options, std::cout, std::cerr);
         case player::PlayerAction::Run: break;
     }
     player::CatchStopSignals();

@@ -1,8 +1,9 @@
 // player_options.cpp: the options as getopt_long reads them (gnu_arguments.h), each then checked
-// and set; the run's one operand is the title folder, render's the picture.
+// and set; the run's one operand is the title folder, render's the picture; check takes none.
 #include "player/cli/player_options.h"
 
 #include <cctype>
+#include <charconv>
 
 #include "platform/base/upper_case.h"
 #include "player/cli/gnu_arguments.h"
@@ -52,6 +53,10 @@ enum OptionId : int {
     WINDOWS_DIR,
     DRIVE,
     ANSWER,
+    EXPECT,
+    CHANNEL_TOLERANCE,
+    PIXEL_TOLERANCE,
+    IGNORE_FIELD,
 };
 
 const std::vector<option> SETTING_OPTIONS = {
@@ -84,6 +89,20 @@ constexpr std::string_view RUN_SHORT_OPTIONS = "hV";
 
 const std::vector<option> RENDER_OPTIONS = WithSettings({{"out", required_argument, nullptr, RENDER_OUT}});
 constexpr std::string_view RENDER_SHORT_OPTIONS = "o:";
+
+const std::vector<option> CHECK_OPTIONS = WithSettings({
+    {"expect", required_argument, nullptr, EXPECT},
+    {"tolerance-channel", required_argument, nullptr, CHANNEL_TOLERANCE},
+    {"tolerance-pixels", required_argument, nullptr, PIXEL_TOLERANCE},
+    {"ignore-field", required_argument, nullptr, IGNORE_FIELD},
+    {"title", required_argument, nullptr, TITLE},
+    {"scenario", required_argument, nullptr, SCENARIO},
+    {"out", required_argument, nullptr, OUT},
+    {"help", no_argument, nullptr, HELP},
+});
+constexpr std::string_view CHECK_SHORT_OPTIONS = "h";
+// Not korivan-out, so that a check run beside a normal one leaves the normal one's files alone.
+constexpr const char* CHECK_OUT = "korivan-check";
 
 bool Fail(std::string& error, std::string message) {
     error = std::move(message);
@@ -171,10 +190,59 @@ bool ReadRender(const std::vector<std::string_view>& args, PlayerOptions& out, s
     return true;
 }
 
+// A whole decimal number 0..max.
+bool ReadCount(const GivenOption& given, std::string_view name, std::uint64_t max, std::uint64_t& count,
+               std::string& error) {
+    const std::string& value = given.value;
+    auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), count);
+    if (value.empty() || problem != std::errc() || end != value.data() + value.size() || count > max)
+        return Fail(error,
+                    "--" + std::string(name) + " takes a number 0.." + std::to_string(max) + ", not '" + value + "'");
+    return true;
+}
+
+bool ReadCheckOption(const GivenOption& given, PlayerOptions& out, std::string& error) {
+    CheckOptions& check = out.check;
+    switch (given.id) {
+        case EXPECT:
+            check.expect = std::filesystem::path(given.value);
+            return !given.value.empty() || Fail(error, "--expect takes the folder of an earlier run, not ''");
+        case CHANNEL_TOLERANCE: {
+            std::uint64_t steps = 0;
+            if (!ReadCount(given, "tolerance-channel", MAX_CHANNEL_TOLERANCE, steps, error)) return false;
+            check.channelTolerance = static_cast<int>(steps);
+            return true;
+        }
+        case PIXEL_TOLERANCE: return ReadCount(given, "tolerance-pixels", UINT32_MAX, check.pixelTolerance, error);
+        case IGNORE_FIELD:
+            if (given.value.empty()) return Fail(error, "--ignore-field takes the name of an event field, such as t");
+            check.ignoredFields.push_back(given.value);
+            return true;
+        default: return ReadRunOption(given, out, error);
+    }
+}
+
+bool ReadCheck(const std::vector<std::string_view>& args, PlayerOptions& out, std::string& error) {
+    out.action = PlayerAction::Check;
+    out.out = CHECK_OUT;
+    GnuArguments read;
+    if (!ReadGnuArguments(args, CHECK_OPTIONS, CHECK_SHORT_OPTIONS, read, error)) return false;
+    for (const GivenOption& given : read.options) {
+        if (!ReadCheckOption(given, out, error)) return false;
+    }
+    if (out.action != PlayerAction::Check) return true;
+    if (!read.operands.empty())
+        return Fail(error, "check: extra operand '" + read.operands[0] + "' (a title folder is given as --title=DIR)");
+    if (out.check.expect.empty())
+        return Fail(error, "check needs the folder to compare with: korivan-player check --expect=DIR");
+    return true;
+}
+
 }  // namespace
 
 bool ParsePlayerOptions(const std::vector<std::string_view>& args, PlayerOptions& out, std::string& error) {
     if (!args.empty() && args[0] == "render") return ReadRender({args.begin() + 1, args.end()}, out, error);
+    if (!args.empty() && args[0] == "check") return ReadCheck({args.begin() + 1, args.end()}, out, error);
     GnuArguments read;
     if (!ReadGnuArguments(args, RUN_OPTIONS, RUN_SHORT_OPTIONS, read, error)) return false;
     for (const GivenOption& given : read.options) {
@@ -203,6 +271,7 @@ std::string PlayerHelpText() {
 
 Usage: korivan-player [OPTION]... [DIR]
   or:  korivan-player render PICTURE -o OUT.png [--display=MODE]
+  or:  korivan-player check --expect=DIR [OPTION]...
 Plays the title in the folder DIR (default: the demo title the player ships with). Headless, as
 it does by default, it runs the title's tour (tour.scn in DIR) or a scenario on a virtual clock
 and writes the screenshots it takes and the event log events.jsonl into ./korivan-out/; the same
@@ -245,6 +314,25 @@ message, when the picture cannot be shown. The machine settings above apply to i
 
 Render options:
   -o, --out=OUT.png      the PNG file to write
+
+The check command runs the title's tour or a scenario headless, exactly as a run with --out does,
+into its own output folder (default korivan-check), then compares its screenshots and event log
+with those an earlier run wrote into DIR: each screenshot pixel for pixel, a screenshot missing
+on either side being a difference too, and the event log line by line. It prints one line on
+standard output for each difference, then one saying how many there were, and writes report.html
+into its output folder: each screenshot expected, actual and with its changed pixels marked, side
+by side, and the events that differ among their neighbours; a static page that any browser shows.
+It takes --title, --scenario, --out and the machine settings as a run does. It exits 0 when
+everything matches, 1 when something differs or the run failed, 2 for a mistake found before
+anything runs (the command line, DIR missing or holding no events.jsonl).
+
+Check options:
+      --expect=DIR             the output folder of an earlier run to compare with (needed)
+      --tolerance-channel=N    a pixel is changed only when a colour channel moved by more than N
+                               (0..255, default 0)
+      --tolerance-pixels=N     a screenshot still matches with at most N changed pixels (default 0)
+      --ignore-field=NAME      leave the field NAME of every event out of the comparison (t, the
+                               time, for example); repeat for more
 
 Scenario commands (one a line, # starts a comment; settings come before start):
   display palette|truecolor|16    the display

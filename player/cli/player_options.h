@@ -2,6 +2,7 @@
 // conventions (gnu_arguments.h):
 //   korivan-player [OPTION]... [DIR]
 //   korivan-player render PICTURE -o OUT.png [--display=MODE]
+//   korivan-player check --expect=DIR [OPTION]...
 // Settings set the machine the title runs on; a scenario's own settings come after them and win.
 // Invariants: parsing never touches the file system; the runner checks that files exist.
 #pragma once
@@ -13,10 +14,11 @@
 #include <vector>
 
 #include "platform/core/machine_config.h"
+#include "player/check/check_options.h"
 
 namespace player {
 
-enum class PlayerAction { Run, Render, Help, Version, ListRoutines };
+enum class PlayerAction { Run, Render, Check, Help, Version, ListRoutines };
 
 // The machine settings a person can give on the command line; unset ones keep the defaults.
 struct MachineSettings {
@@ -43,6 +45,7 @@ struct PlayerOptions {
     MachineSettings settings;
     std::filesystem::path picture;  // render: the BMP or GIF file
     std::filesystem::path renderOut;
+    CheckOptions check;
 };
 
 // Reads argv[1..]; false with a one-line message in `error` for a mistake, in getopt's words

@@ -133,4 +133,15 @@ std::FILE* OutputFolder::Create(const std::filesystem::path& relative, std::stri
     return stream;
 }
 
+bool OutputFolder::Write(const std::filesystem::path& relative, std::string_view bytes, std::string& error) const {
+    std::FILE* file = Create(relative, error);
+    if (file == nullptr) return false;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (std::fclose(file) != 0 || !written) {
+        error = Reason(relative.string());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace player

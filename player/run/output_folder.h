@@ -25,6 +25,8 @@ public:
     // Makes (or empties) the file `relative` (relative, without "..") beneath the folder, making
     // the folders of its name; the open file for writing, or nullptr with the reason.
     std::FILE* Create(const std::filesystem::path& relative, std::string& error) const;
+    // Makes `relative` as Create does and writes `bytes` into it; false with the reason.
+    bool Write(const std::filesystem::path& relative, std::string_view bytes, std::string& error) const;
     // Makes the first of STEM-001EXTENSION, STEM-002EXTENSION... (up to 999) that nothing in the
     // folder is named yet, leaving every file there as it is; the open file for writing, with its
     // path in `made`, or nullptr with the reason.

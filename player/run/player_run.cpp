@@ -19,9 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int EXIT_RUN_FAILED = 1;
-constexpr int EXIT_BAD_INPUT = 2;
-
 // Without a face to draw with, every caption, button and page of text would be blank.
 bool AFontIsInstalled(std::ostream& err) {
     if (!platform::gdi::FindFontCatalogue(platform::gdi::FontFolders()).Empty()) return true;
@@ -69,7 +66,8 @@ bool WriteRecording(const fs::path& file, const ScenarioRecorder& recorder, std:
 
 }  // namespace
 
-int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
+int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err,
+              std::vector<fs::path>* screenshots) {
     PreparedRun prepared;
     std::string error;
     if (!PrepareRun(options, prepared, error)) {
@@ -106,6 +104,7 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err
     platform::EventObserver& observer = options.record ? static_cast<platform::EventObserver&>(recorder) : tally;
     ScenarioRunner runner(options.settings, places, *stage, observer, stop);
     RunOutcome outcome = runner.Run(prepared.scenario);
+    if (screenshots != nullptr) *screenshots = outcome.screenshots;
     if (outcome.ok && window && runner.Session() != nullptr && !runner.Ended()) window->RunUntilClosed(*runner.Session());
     if (!outcome.ok) {
         err << "korivan-player: " << outcome.message << "\n";

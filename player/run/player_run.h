@@ -6,12 +6,20 @@
 // 128 + the signal when SIGINT or SIGTERM ended the run.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
+#include <vector>
 
 #include "player/cli/player_options.h"
 
 namespace player {
 
-int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err);
+constexpr int EXIT_RUN_FAILED = 1;
+constexpr int EXIT_BAD_INPUT = 2;
+
+// `screenshots`, when given, gets the path of every screenshot the run wrote, in the order taken,
+// even when the run failed part way.
+int RunPlayer(const PlayerOptions& options, std::ostream& out, std::ostream& err,
+              std::vector<std::filesystem::path>* screenshots = nullptr);
 
 }  // namespace player

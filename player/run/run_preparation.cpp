@@ -1,16 +1,12 @@
-// run_preparation.cpp: the files are read only when they are regular files of their format's size.
+// run_preparation.cpp: the files are read only when they are regular files of their format's size
+// (regular_file.h).
 #include "player/run/run_preparation.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include "platform/base/windows_text.h"
 #include "player/input/key_names.h"
+#include "player/run/regular_file.h"
 #include "player/run/scenario_runner.h"
 #include "player/run/title_location.h"
 #include "viewer/title/title_parser.h"
@@ -26,32 +22,6 @@ constexpr const char* PLAY_SCENARIO = "start\n";
 
 // A scenario is a page or two of text; a file far larger is not one.
 constexpr std::uintmax_t MAX_SCENARIO_BYTES = 1 << 20;
-
-// Reads a regular file of at most `limit` bytes; anything else (a folder, a FIFO, a device such
-// as /dev/zero) is refused with the reason, never waited on or read without end.
-bool ReadText(const fs::path& path, std::uintmax_t limit, std::string& text, std::string& why) {
-    int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    struct stat info {};
-    bool ok = fstat(file, &info) == 0;
-    if (!ok) why = std::strerror(errno);
-    if (ok && S_ISDIR(info.st_mode)) why = "it is a folder";
-    else if (ok && !S_ISREG(info.st_mode)) why = "it is not a regular file";
-    else if (ok && static_cast<std::uintmax_t>(info.st_size) > limit)
-        why = "it is larger than " + std::to_string(limit) + " bytes";
-    ok = ok && why.empty();
-    if (ok) {
-        text.resize(static_cast<std::size_t>(info.st_size));
-        ssize_t got = read(file, text.data(), text.size());
-        ok = got == static_cast<ssize_t>(text.size());
-        if (!ok) why = got < 0 ? std::strerror(errno) : "it changed while it was read";
-    }
-    close(file);
-    return ok;
-}
 
 bool FindTitle(const PlayerOptions& options, PreparedRun& prepared, std::string& error) {
     if (options.title) {
@@ -70,7 +40,7 @@ bool FindTitle(const PlayerOptions& options, PreparedRun& prepared, std::string&
     // Read as the viewer will read it at `start`, so that a mistake is named by the file on this
     // computer, before anything runs, rather than by its DOS path once the machine is up.
     std::string text;
-    if (std::string why; !ReadText(*file, viewer::MAX_TITLE_FILE, text, why)) {
+    if (std::string why; !ReadRegularFile(*file, viewer::MAX_TITLE_FILE, text, why)) {
         error = "cannot read the title file " + file->string() + ": " + why;
         return false;
     }
@@ -99,7 +69,7 @@ bool ReadScenario(const PlayerOptions& options, PreparedRun& prepared, std::stri
     std::string text;
     if (options.scenario) {
         prepared.scenarioName = options.scenario->string();
-        if (std::string why; !ReadText(*options.scenario, MAX_SCENARIO_BYTES, text, why)) {
+        if (std::string why; !ReadRegularFile(*options.scenario, MAX_SCENARIO_BYTES, text, why)) {
             error = "cannot read the scenario " + prepared.scenarioName + ": " + why;
             return false;
         }
@@ -109,7 +79,7 @@ bool ReadScenario(const PlayerOptions& options, PreparedRun& prepared, std::stri
     } else {
         fs::path tour = prepared.titleDir / TOUR_FILE_NAME;
         prepared.scenarioName = tour.string();
-        if (std::string why; !ReadText(tour, MAX_SCENARIO_BYTES, text, why)) {
+        if (std::string why; !ReadRegularFile(tour, MAX_SCENARIO_BYTES, text, why)) {
             error = "the title's tour " + tour.string() + " cannot be read (" + why + "); give --scenario FILE";
             return false;
         }

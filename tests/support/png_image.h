@@ -1,18 +1,14 @@
-// png_image.h: reading a PNG back as plain RGB pixels, whatever its kind (indexed or RGB), so
-// that tests can compare what two runs showed.
+// png_image.h: reading a PNG file back as plain RGB pixels, whatever its kind (indexed or RGB),
+// through the platform's reader, so that tests can compare what two runs showed.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <vector>
+
+#include "platform/gdi/png_reader.h"
 
 namespace testsupport {
 
-struct RgbImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgb;  // red, green, blue a pixel, rows top to bottom
-};
+using RgbImage = platform::gdi::ScreenImage;
 
 // False when the file cannot be read as a PNG.
 bool ReadPngAsRgb(const std::filesystem::path& path, RgbImage& out);

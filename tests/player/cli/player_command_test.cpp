@@ -23,7 +23,8 @@ TEST(PlayerCommand, HelpListsEveryOptionAndScenarioCommand) {
     for (const char* word : {"--title", "--scenario", "--out", "--window", "--scale", "--display", "--fonts",
                              "--wave-devices", "--video", "--windows-dir", "--drive", "--answer", "render",
                              "second-instance", "secondary", "macro-in", "click-item", "rclick-item", "drag",
-                             "screenshot-at", "wait", "quit"})
+                             "screenshot-at", "wait", "quit", "check", "--expect", "--tolerance-channel",
+                             "--tolerance-pixels", "--ignore-field"})
         EXPECT_NE(help.text.find(word), std::string::npos) << word;
 }
 
