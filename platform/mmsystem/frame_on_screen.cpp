@@ -4,19 +4,25 @@
 #include "platform/mmsystem/frame_on_screen.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi_state.h"
-#include "platform/gdi/surface.h"
 
 namespace platform::mmsystem {
 
 bool FrameOnScreen::StillShows(HDC dc, const FramePlacement& placement) {
-    return m_remembered && Describe(dc, placement, m_now) && SameDrawing(m_now, m_last);
+    m_described = Describe(dc, placement, m_now);
+    return m_described && m_remembered && SameDrawing(m_now, m_last);
 }
 
-void FrameOnScreen::Remember(HDC dc, const FramePlacement& placement) {
-    m_remembered = Describe(dc, placement, m_last);
+// The drawing changed nothing StillShows met but the surface's count of writes.
+void FrameOnScreen::Remember() {
+    m_remembered = m_described;
+    if (!m_remembered) return;
+    std::swap(m_last, m_now);
+    m_last.surfaceChanges = m_last.surface->Changes();
+    m_described = false;
 }
 
 bool FrameOnScreen::Describe(HDC dc, const FramePlacement& placement, Drawing& drawing) {

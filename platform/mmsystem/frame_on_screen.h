@@ -18,6 +18,7 @@
 #include "platform/gdi/clip_region.h"
 #include "platform/gdi/colour.h"
 #include "platform/gdi/palette_manager.h"
+#include "platform/gdi/surface.h"
 
 namespace platform::mmsystem {
 
@@ -33,15 +34,15 @@ struct FramePlacement {
 class FrameOnScreen {
 public:
     // Whether the screen still shows the last drawing remembered, and the next, as placed, would
-    // land on it exactly; asked with the drawing's palette selected into dc.
+    // land on it exactly; asked, with the drawing's palette selected into dc, before each drawing.
     bool StillShows(HDC dc, const FramePlacement& placement);
-    // What the screen holds right after a drawing through dc, its palette still selected.
-    void Remember(HDC dc, const FramePlacement& placement);
+    // The drawing StillShows was last asked about has been made: the screen holds it now.
+    void Remember();
     void Forget() { m_remembered = false; }
 
 private:
     struct Drawing {
-        const void* surface = nullptr;
+        const gdi::Surface* surface = nullptr;
         std::uint64_t surfaceChanges = 0;
         int left = 0;  // the placement's corner, on the surface
         int top = 0;
@@ -61,8 +62,9 @@ private:
     static bool SameDrawing(const Drawing& a, const Drawing& b);
 
     Drawing m_last;
-    Drawing m_now;
-    bool m_remembered = false;
+    Drawing m_now;              // what StillShows last met
+    bool m_described = false;   // m_now holds it
+    bool m_remembered = false;  // m_last holds a drawing the screen may still show
 };
 
 }  // namespace platform::mmsystem

@@ -162,8 +162,8 @@ void FramePainter::DrawFrame(HDC dc, const BITMAPINFO& info, const RGBQUAD* colo
     const BITMAPINFOHEADER& header = info.bmiHeader;
     auto height = static_cast<std::uint32_t>(header.biHeight < 0 ? -header.biHeight : header.biHeight);
     FramePlacement placement{x, y, static_cast<int>(header.biWidth), static_cast<int>(height), colours};
-    bool changesOnly = scope == PaintScope::ChangedRows && m_onScreen.StillShows(dc, placement);
-    m_onScreen.Forget();
+    bool stillShown = m_onScreen.StillShows(dc, placement);
+    bool changesOnly = scope == PaintScope::ChangedRows && stillShown;
     bool drawn = true;
     if (!changesOnly) {
         drawn = DrawRows(dc, info, rows, x, y, usage, 0, height);
@@ -171,7 +171,11 @@ void FramePainter::DrawFrame(HDC dc, const BITMAPINFO& info, const RGBQUAD* colo
         auto z = static_cast<std::uint32_t>(zoom);
         for (const RowBand& band : m_bands) drawn = DrawRows(dc, info, rows, x, y, usage, band.first * z, band.end * z) && drawn;
     }
-    if (drawn) m_onScreen.Remember(dc, placement);
+    if (drawn) {
+        m_onScreen.Remember();
+    } else {
+        m_onScreen.Forget();
+    }
 }
 
 void FramePainter::Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int x, int y, int zoom,
