@@ -4,8 +4,9 @@
 // since, and the next drawing would land at the same place of the same surface, through the same
 // visible parts, with colours that come out as the same device pixels: the same selected palette
 // with the same entries and realisation, the same system palette, the same colour table.
-// Invariants: anything not known to be the same counts as changed (a DC of no window, an unknown
-// DC or palette, a drawing that was never remembered).
+// Invariants: the screen counts as still holding a drawing only when each of those is found equal
+// to what it was right after the drawing; an unknown DC, one that draws nowhere, or a drawing
+// never remembered counts as changed.
 // Elsewhere: the painter that asks (frame_painter.h).
 #pragma once
 

@@ -169,7 +169,9 @@ void FramePainter::DrawFrame(HDC dc, const BITMAPINFO& info, const RGBQUAD* colo
         drawn = DrawRows(dc, info, rows, x, y, usage, 0, height);
     } else {
         auto z = static_cast<std::uint32_t>(zoom);
-        for (const RowBand& band : m_bands) drawn = DrawRows(dc, info, rows, x, y, usage, band.first * z, band.end * z) && drawn;
+        for (const RowBand& band : m_bands) {
+            drawn = DrawRows(dc, info, rows, x, y, usage, band.first * z, band.end * z) && drawn;
+        }
     }
     if (drawn) {
         m_onScreen.Remember();

@@ -233,8 +233,11 @@ TEST(MciVideo, WhatCoversTheVideoAndGoesLeavesTheFrameWhole) {
         DisplayMode display;
         bool palettised;
     };
-    for (Case c : {Case{"cinepak.avi", DisplayMode::Palette256, false}, Case{"cinepak.avi", DisplayMode::TrueColor, false},
-                   Case{"cram8.avi", DisplayMode::Palette256, true}, Case{"cram16.avi", DisplayMode::TrueColor, false}}) {
+    const Case cases[] = {{"cinepak.avi", DisplayMode::Palette256, false},
+                          {"cinepak.avi", DisplayMode::TrueColor, false},
+                          {"cram8.avi", DisplayMode::Palette256, true},
+                          {"cram16.avi", DisplayMode::TrueColor, false}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.display == DisplayMode::Palette256 ? " palette" : " truecolour"));
         VideoMachine video(c.display, c.file);
         ASSERT_EQ(video.OpenWindowed(), 0u);
@@ -242,7 +245,8 @@ TEST(MciVideo, WhatCoversTheVideoAndGoesLeavesTheFrameWhole) {
         std::string reason;
         std::string file = ReadVideo(c.file);
         auto bytes = std::make_shared<const std::vector<std::uint8_t>>(file.begin(), file.end());
-        auto reference = platform::mmsystem::MakeFfmpegVideoDecoder()->Open(bytes, platform::mmsystem::VideoContainer::Avi, reason);
+        auto reference =
+            platform::mmsystem::MakeFfmpegVideoDecoder()->Open(bytes, platform::mmsystem::VideoContainer::Avi, reason);
         ASSERT_NE(reference, nullptr) << reason;
         ASSERT_EQ(video.Play(MCI_MCIAVI_PLAY_WINDOW), 0u);
         auto check = [&](const char* when) {
@@ -267,7 +271,7 @@ TEST(MciVideo, WhatCoversTheVideoAndGoesLeavesTheFrameWhole) {
         video.mm.Run(200);
         check("after the window over it went");
         SetTimer(0, 0, 300, &CloseTheMessageBox);
-        platform::user::RunMessageBoxWindow(video.parent, "Over the video", "Box", MB_OK);
+        EXPECT_EQ(platform::user::RunMessageBoxWindow(video.parent, "Over the video", "Box", MB_OK), IDOK);
         video.mm.Run(200);
         check("after a message box over it went");
         // Another window realises a palette of its own in the foreground; the library realises
