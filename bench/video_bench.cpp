@@ -77,7 +77,7 @@ void VideoOurs(benchmark::State& state, std::string name, platform::DisplayMode 
         for (std::uint32_t i = 0; i < frames; ++i) {
             const platform::mmsystem::VideoFrame* frame = stream->Frame(i);
             if (frame == nullptr) std::abort();
-            painter.Paint(dc, *frame, palette, 0, 0, 1);
+            painter.Paint(dc, *frame, palette, 0, 0, 1, platform::mmsystem::PaintScope::ChangedRows);
         }
     }
     ReleaseDC(window, dc);

@@ -112,21 +112,34 @@ __attribute__((target("avx2"))) void SwapRedAndBlueAvx2(const std::uint8_t* from
     SwapRedAndBluePlain(from + 3 * i, to + 3 * i, count - i);
 }
 
+// Sixteen 5-bit channels in 16-bit lanes, widened: x * 33 is x << 5 | x, so x * 33 >> 2 is
+// x << 3 | x >> 2.
 __attribute__((target("avx2"))) __m256i Widen5Avx2(__m256i v) {
-    return _mm256_or_si256(_mm256_slli_epi32(v, 3), _mm256_srli_epi32(v, 2));
+    return _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_and_si256(v, _mm256_set1_epi16(31)), _mm256_set1_epi16(33)), 2);
 }
 
+// Sixteen pixels a step: each channel widened in its 16-bit lane, blue and green paired into a
+// lane and interleaved with red into words of four pixels, which the gather turns into triples.
+// Each 16-byte store carries four triples and four bytes that the next store (or the pixels after
+// the step) overwrites.
 __attribute__((target("avx2"))) void Rgb555ToBgrAvx2(const std::uint8_t* from, std::uint8_t* to, std::size_t count) {
-    const __m256i five = _mm256_set1_epi32(31);
     const __m256i gather = GatherTriples();
+    constexpr std::size_t STEP = 16;
     std::size_t i = 0;
-    for (; count - i >= VECTOR_TAIL; i += 8) {
-        __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 2 * i)));
-        __m256i blue = Widen5Avx2(_mm256_and_si256(v, five));
-        __m256i green = Widen5Avx2(_mm256_and_si256(_mm256_srli_epi32(v, 5), five));
-        __m256i red = Widen5Avx2(_mm256_and_si256(_mm256_srli_epi32(v, 10), five));
-        __m256i words = _mm256_or_si256(blue, _mm256_or_si256(_mm256_slli_epi32(green, 8), _mm256_slli_epi32(red, 16)));
-        StoreEightTriples(to, i, _mm256_shuffle_epi8(words, gather));
+    for (; count - i >= STEP + VECTOR_TAIL - 8; i += STEP) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 2 * i));
+        __m256i blue = Widen5Avx2(v);
+        __m256i green = Widen5Avx2(_mm256_srli_epi16(v, 5));
+        __m256i red = Widen5Avx2(_mm256_srli_epi16(v, 10));
+        __m256i blueGreen = _mm256_or_si256(blue, _mm256_slli_epi16(green, 8));
+        // Pixels 0-3 and 8-11, then 4-7 and 12-15, as words.
+        __m256i first = _mm256_shuffle_epi8(_mm256_unpacklo_epi16(blueGreen, red), gather);
+        __m256i second = _mm256_shuffle_epi8(_mm256_unpackhi_epi16(blueGreen, red), gather);
+        std::uint8_t* at = to + 3 * i;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm256_castsi256_si128(first));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 12), _mm256_castsi256_si128(second));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 24), _mm256_extracti128_si256(first, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 36), _mm256_extracti128_si256(second, 1));
     }
     Rgb555ToBgrPlain(from + 2 * i, to + 3 * i, count - i);
 }

@@ -21,6 +21,10 @@ namespace {
 constexpr int TABLE_COLOURS = 256;
 constexpr std::size_t FIVE_BIT_COLOURS = 32768;
 constexpr std::uint16_t UNKNOWN_SLOT = 0xFFFF;  // above every slot, as LookUpKeys reads the table
+// Changed rows this few unchanged rows apart are drawn in one call: a call costs about as much
+// again as storing a few rows (checking the DIB, mapping its colour table, the visible region),
+// and a frame whose changes are scattered then takes a handful of calls, not one a row.
+constexpr std::uint32_t JOINED_GAP = 8;
 
 struct FrameBitmapInfo {
     BITMAPINFOHEADER header;
@@ -69,11 +73,18 @@ FrameBitmapInfo InfoFor(const VideoFrame& frame, int zoom, WORD bits, LONG heigh
     return info;
 }
 
-void Draw(HDC dc, const FrameBitmapInfo& info, const std::uint8_t* rows, int x, int y, UINT usage) {
-    int width = info.header.biWidth;
-    int height = info.header.biHeight < 0 ? -info.header.biHeight : info.header.biHeight;
-    SetDIBitsToDevice(dc, x, y, width, height, 0, 0, 0, static_cast<UINT>(height), rows,
-                      reinterpret_cast<const BITMAPINFO*>(&info), usage);
+// Draws DIB rows first .. end - 1, counted from the top, of the DIB whose rows start at `rows`
+// (its top row when top-down, its bottom row when bottom-up). Scan lines count from the bottom:
+// those rows are scan lines height - end .. height - first - 1, given lowest first bottom-up and
+// highest first top-down.
+bool DrawRows(HDC dc, const BITMAPINFO& info, const std::uint8_t* rows, int x, int y, UINT usage, std::uint32_t first,
+              std::uint32_t end) {
+    const BITMAPINFOHEADER& header = info.bmiHeader;
+    auto height = static_cast<std::uint32_t>(header.biHeight < 0 ? -header.biHeight : header.biHeight);
+    std::size_t rowBytes = PaddedRow(static_cast<std::size_t>(header.biWidth) * header.biBitCount / 8);
+    const std::uint8_t* given = rows + (header.biHeight < 0 ? first : height - end) * rowBytes;
+    return SetDIBitsToDevice(dc, x, y, header.biWidth, static_cast<int>(height), 0, 0,
+                             static_cast<UINT>(height - end), static_cast<UINT>(end - first), given, &info, usage) != 0;
 }
 
 // A palette of 256 entries, each from `entry(i)`.
@@ -108,21 +119,22 @@ const std::uint8_t* FramePainter::DibRows(const VideoFrame& frame, int zoom, int
     std::size_t pixelBytes = static_cast<std::size_t>(bits / 8);
     std::size_t rowBytes = PaddedRow(frame.width * zoom * pixelBytes);
     auto frameHeight = static_cast<LONG>(frame.height);
-    if (reuse && zoom == 1) {
-        if (frame.stride == static_cast<std::ptrdiff_t>(rowBytes)) {
-            height = -frameHeight;  // top-down, as the frame is
-            return frame.top;
-        }
-        if (frame.stride == -static_cast<std::ptrdiff_t>(rowBytes)) {
-            height = frameHeight;  // bottom-up: its lowest row comes first in memory
-            return frame.Row(frame.height - 1);
-        }
-    }
-    m_rows.resize(rowBytes * frame.height * zoom);
+    m_bands.clear();
     m_changed.Begin(RowsLayout{frame.format, frame.width, frame.height, zoom, bits, m_slotsMade},
                     frame.width * PixelBytes(frame.format));
+    if (reuse && zoom == 1 && (frame.stride == static_cast<std::ptrdiff_t>(rowBytes) ||
+                               frame.stride == -static_cast<std::ptrdiff_t>(rowBytes))) {
+        for (std::uint32_t y = 0; y < frame.height; ++y) {
+            if (m_changed.Changed(y, frame.Row(y))) AddChangedRow(y);
+        }
+        bool topDown = frame.stride > 0;
+        height = topDown ? -frameHeight : frameHeight;
+        return topDown ? frame.top : frame.Row(frame.height - 1);  // bottom-up: its lowest row first in memory
+    }
+    m_rows.resize(rowBytes * frame.height * zoom);
     for (std::uint32_t y = 0; y < frame.height; ++y) {
         if (!m_changed.Changed(y, frame.Row(y))) continue;  // m_rows still holds it converted
+        AddChangedRow(y);
         std::uint8_t* to = m_rows.data() + static_cast<std::size_t>(y) * zoom * rowBytes;
         convert(frame.Row(y), to);
         if (zoom == 2) {
@@ -137,7 +149,39 @@ const std::uint8_t* FramePainter::DibRows(const VideoFrame& frame, int zoom, int
     return m_rows.data();
 }
 
-void FramePainter::Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int x, int y, int zoom) {
+void FramePainter::AddChangedRow(std::uint32_t y) {
+    if (!m_bands.empty() && y <= m_bands.back().end + JOINED_GAP) {
+        m_bands.back().end = y + 1;
+        return;
+    }
+    m_bands.push_back(RowBand{y, y + 1});
+}
+
+void FramePainter::DrawFrame(HDC dc, const BITMAPINFO& info, const RGBQUAD* colours, const std::uint8_t* rows, int x,
+                             int y, UINT usage, int zoom, PaintScope scope) {
+    const BITMAPINFOHEADER& header = info.bmiHeader;
+    auto height = static_cast<std::uint32_t>(header.biHeight < 0 ? -header.biHeight : header.biHeight);
+    FramePlacement placement{x, y, static_cast<int>(header.biWidth), static_cast<int>(height), colours};
+    bool stillShown = m_onScreen.StillShows(dc, placement);
+    bool changesOnly = scope == PaintScope::ChangedRows && stillShown;
+    bool drawn = true;
+    if (!changesOnly) {
+        drawn = DrawRows(dc, info, rows, x, y, usage, 0, height);
+    } else {
+        auto z = static_cast<std::uint32_t>(zoom);
+        for (const RowBand& band : m_bands) {
+            drawn = DrawRows(dc, info, rows, x, y, usage, band.first * z, band.end * z) && drawn;
+        }
+    }
+    if (drawn) {
+        m_onScreen.Remember();
+    } else {
+        m_onScreen.Forget();
+    }
+}
+
+void FramePainter::Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int x, int y, int zoom,
+                         PaintScope scope) {
     if (frame.width == 0 || frame.height == 0 || frame.top == nullptr || (zoom != 1 && zoom != 2)) return;
     bool paletteDisplay = (GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE) != 0;
     LONG height = 0;
@@ -147,7 +191,7 @@ void FramePainter::Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int 
         FrameBitmapInfo info = InfoFor(frame, zoom, 8, height);
         std::memcpy(info.colours, frame.colours.data(), sizeof info.colours);
         HPALETTE previous = paletteDisplay && palette != 0 ? SelectPalette(dc, palette, TRUE) : 0;
-        Draw(dc, info, rows, x, y, DIB_RGB_COLORS);
+        DrawFrame(dc, reinterpret_cast<const BITMAPINFO&>(info), info.colours, rows, x, y, DIB_RGB_COLORS, zoom, scope);
         if (previous != 0) SelectPalette(dc, previous, TRUE);
         return;
     }
@@ -155,7 +199,8 @@ void FramePainter::Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int 
         bool bgr = frame.format == FrameFormat::Bgr24;
         auto convert = [&frame](const std::uint8_t* from, std::uint8_t* to) { ToBgr(frame.format, from, to, frame.width); };
         const std::uint8_t* rows = DibRows(frame, zoom, 24, bgr, height, convert);
-        Draw(dc, InfoFor(frame, zoom, 24, height), rows, x, y, DIB_RGB_COLORS);
+        FrameBitmapInfo info = InfoFor(frame, zoom, 24, height);
+        DrawFrame(dc, reinterpret_cast<const BITMAPINFO&>(info), nullptr, rows, x, y, DIB_RGB_COLORS, zoom, scope);
         return;
     }
     SlotsFor(gdi::Gdi().Palettes().SystemPalette());
@@ -174,7 +219,7 @@ void FramePainter::Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int 
     auto* indices = reinterpret_cast<WORD*>(info.colours);  // DIB_PAL_COLORS: a table of 16-bit indices
     for (int i = 0; i < TABLE_COLOURS; ++i) indices[i] = static_cast<WORD>(i);
     HPALETTE previous = SelectPalette(dc, m_slotPalette, TRUE);
-    Draw(dc, info, rows, x, y, DIB_PAL_COLORS);
+    DrawFrame(dc, reinterpret_cast<const BITMAPINFO&>(info), nullptr, rows, x, y, DIB_PAL_COLORS, zoom, scope);
     SelectPalette(dc, previous, TRUE);
 }
 

@@ -7,7 +7,9 @@
 // On the other displays frames keep their own colours (as near as the display has them).
 // A painter keeps what it needs from frame to frame (the table, its buffer, a palette of system
 // slots), so that a playing video allocates nothing per frame; of a frame it converts only the
-// rows that changed since the frame it converted before.
+// rows that changed since the frame it converted before, and, asked for the changes only, draws
+// only those when the screen still holds its last drawing untouched (frame_on_screen.h), else the
+// whole frame.
 // Elsewhere: which window and when (video_display.h).
 #pragma once
 
@@ -18,12 +20,17 @@
 #include "platform/api/win_types.h"
 #include "platform/gdi/colour.h"
 #include "platform/mmsystem/changed_rows.h"
+#include "platform/mmsystem/frame_on_screen.h"
 #include "platform/mmsystem/video_decoder.h"
 
 namespace platform::mmsystem {
 
 // A palette of the 256 colours of a palettised frame's table, for it to show through.
 HPALETTE CreateFramePalette(const VideoFrame& frame);
+
+// How much of a frame to draw: all of it (a first frame, a repaint, anything after which the
+// screen may not hold the last one), or what changed since the last one (a frame advance).
+enum class PaintScope { WholeFrame, ChangedRows };
 
 class FramePainter {
 public:
@@ -33,15 +40,29 @@ public:
     FramePainter& operator=(const FramePainter&) = delete;
 
     // Draws the frame with its top-left corner at (x, y), each pixel as zoom x zoom (1 or 2).
-    void Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int x, int y, int zoom);
+    void Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int x, int y, int zoom, PaintScope scope);
 
 private:
+    // Frame rows first .. end - 1.
+    struct RowBand {
+        std::uint32_t first;
+        std::uint32_t end;
+    };
+
     // The rows to hand a DIB of `bits` (8 or 24) for the frame: its own when they already are such
     // a DIB's rows (zoom 1, indices or blue-green-red, rows four-byte aligned), else m_rows made
     // by `convert(frameRow, dibRow)` for each row that changed, then zoomed. Sets the DIB's height
-    // sign.
+    // sign, and m_bands to the frame's changed rows.
     template <typename Convert>
     const std::uint8_t* DibRows(const VideoFrame& frame, int zoom, int bits, bool reuse, LONG& height, Convert convert);
+    // Marks frame row y changed in m_bands.
+    void AddChangedRow(std::uint32_t y);
+    // Draws the DIB of `info` (`colours`: its table of 256 RGB colours, when it has one) and `rows`
+    // (as DibRows gave them, for a frame drawn zoom times) with the palette it shows through
+    // selected: the bands that changed when `scope` allows and the screen still holds the last
+    // drawing, else all of it.
+    void DrawFrame(HDC dc, const BITMAPINFO& info, const RGBQUAD* colours, const std::uint8_t* rows, int x, int y,
+                   UINT usage, int zoom, PaintScope scope);
     // The table of slots for the system palette, emptied when the palette changed.
     void SlotsFor(const std::array<gdi::Rgb, 256>& system);
     // The system slot of each of `count` 15-bit colours.
@@ -50,6 +71,8 @@ private:
 
     std::vector<std::uint8_t> m_rows;   // a frame converted or zoomed
     ChangedRows m_changed;              // the frame rows m_rows was made from
+    std::vector<RowBand> m_bands;       // the rows of this frame that changed, in order
+    FrameOnScreen m_onScreen;           // what the last drawing left on the screen
     std::vector<std::uint16_t> m_keys;  // the 15-bit colours of a row
     std::array<gdi::Rgb, 256> m_system{};
     std::vector<std::uint16_t> m_slots;  // system slot of each 15-bit colour met, for m_system

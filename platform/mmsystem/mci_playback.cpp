@@ -52,7 +52,7 @@ void OnRunEnd(MCIDEVICEID id) {
     if (device->stream != 0) Mm().Audio().Stop(device->stream);
     device->stream = 0;
     if (device->frames) {
-        ShowFrameNow(*device);
+        ShowFrameNow(*device, PaintScope::ChangedRows);
         LeaveFullScreen(*device);
     }
     SettleNotify(*device, MCI_NOTIFY_SUCCESSFUL);
@@ -106,7 +106,7 @@ void StartFrames(MciDevice& device) {
     } else if (FrameWindow(device) == device.ownWindow) {
         ShowWindow(device.ownWindow, SW_SHOWNA);
     }
-    ShowFrameNow(device);
+    ShowFrameNow(device, PaintScope::WholeFrame);
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ void ResumeRun(MciDevice& device) {
     device.span.Resume(Sys().GetClock().NowMs());
     if (device.stream != 0) Mm().Audio().Resume(device.stream);
     ArmEnd(device);
-    ShowFrameNow(device);
+    ShowFrameNow(device, PaintScope::ChangedRows);
 }
 
 void WaitForRunEnd(MCIDEVICEID id) {

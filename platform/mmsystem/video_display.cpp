@@ -28,7 +28,7 @@ std::uint32_t FrameAtPosition(const MciDevice& device, std::uint64_t positionMs)
     return std::min(frame, device.video.frames - 1);
 }
 
-void DrawShownFrame(MciDevice& device, HWND window, HDC dc) {
+void DrawShownFrame(MciDevice& device, HWND window, HDC dc, PaintScope scope) {
     if (device.shownFrame == NO_FRAME_SHOWN || !device.frames || !device.videoOn) return;
     const VideoFrame* frame = device.frames->Frame(device.shownFrame);
     if (frame == nullptr) {
@@ -40,7 +40,7 @@ void DrawShownFrame(MciDevice& device, HWND window, HDC dc) {
         return;
     }
     if (window != device.fullScreenWindow) {
-        device.painter.Paint(dc, *frame, device.palette, 0, 0, 1);
+        device.painter.Paint(dc, *frame, device.palette, 0, 0, 1, scope);
         return;
     }
     RECT client{};
@@ -51,14 +51,14 @@ void DrawShownFrame(MciDevice& device, HWND window, HDC dc) {
     int zoom = fits ? FULL_SCREEN_ZOOM : 1;
     int x = (client.right - width * zoom) / 2;
     int y = (client.bottom - height * zoom) / 2;
-    device.painter.Paint(dc, *frame, device.palette, x, y, zoom);
+    device.painter.Paint(dc, *frame, device.palette, x, y, zoom, scope);
 }
 
-void DrawInFrameWindow(MciDevice& device) {
+void DrawInFrameWindow(MciDevice& device, PaintScope scope) {
     HWND window = FrameWindow(device);
     if (window == 0 || !IsWindow(window)) return;
     HDC dc = GetDC(window);
-    DrawShownFrame(device, window, dc);
+    DrawShownFrame(device, window, dc, scope);
     ReleaseDC(window, dc);
 }
 
@@ -68,7 +68,7 @@ LRESULT DriverWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         case WM_PAINT: {
             PAINTSTRUCT paint{};
             HDC dc = BeginPaint(window, &paint);
-            if (device != nullptr) DrawShownFrame(*device, window, dc);
+            if (device != nullptr) DrawShownFrame(*device, window, dc, PaintScope::WholeFrame);
             EndPaint(window, &paint);
             return 0;
         }
@@ -101,7 +101,7 @@ void OnFrameDue(MCIDEVICEID id) {
     MciDevice* device = Mm().Mci().Find(id);
     if (device == nullptr) return;
     device->frameAlarm = 0;
-    ShowFrameNow(*device);
+    ShowFrameNow(*device, PaintScope::ChangedRows);
 }
 
 }  // namespace
@@ -120,14 +120,14 @@ HWND FrameWindow(const MciDevice& device) {
     return device.ownWindow;
 }
 
-void ShowFrameNow(MciDevice& device) {
+void ShowFrameNow(MciDevice& device, PaintScope scope) {
     if (!device.frames || device.video.frames == 0) return;
     std::uint64_t nowMs = Sys().GetClock().NowMs();
     std::uint64_t positionMs = device.span.Position(nowMs);
     std::uint32_t frame = FrameAtPosition(device, positionMs);
     if (frame != device.shownFrame) {
         device.shownFrame = frame;
-        DrawInFrameWindow(device);
+        DrawInFrameWindow(device, scope);
     }
     HoldFrames(device);
     if (!device.span.IsPlaying() || frame + 1 >= device.video.frames) return;
@@ -142,7 +142,7 @@ void HoldFrames(MciDevice& device) {
     device.frameAlarm = 0;
 }
 
-void RedrawFrame(MciDevice& device) { DrawInFrameWindow(device); }
+void RedrawFrame(MciDevice& device) { DrawInFrameWindow(device, PaintScope::WholeFrame); }
 
 void EnterFullScreen(MciDevice& device) {
     if (device.fullScreenWindow != 0) return;

@@ -19,11 +19,14 @@ namespace platform::mmsystem {
 void CreateDriverWindow(MciDevice& device);
 // The window frames show in now; 0 when there is none (nothing to play in but the full screen).
 HWND FrameWindow(const MciDevice& device);
-// Shows the frame the timeline stands at now and, while it plays, sets the alarm for the next.
-void ShowFrameNow(MciDevice& device);
+// Shows the frame the timeline stands at now, when it is not the one shown, and, while it plays,
+// sets the alarm for the next. `scope`: ChangedRows for a frame that follows the one shown in the
+// same run (the painter still draws it whole unless the screen holds the last one untouched);
+// WholeFrame for the first of a run.
+void ShowFrameNow(MciDevice& device, PaintScope scope);
 // Cancels the next frame's alarm; what is shown stays.
 void HoldFrames(MciDevice& device);
-// Shows the current frame again (a new display window, a repaint).
+// Shows the current frame again, whole (a new display window, a repaint).
 void RedrawFrame(MciDevice& device);
 void EnterFullScreen(MciDevice& device);
 void LeaveFullScreen(MciDevice& device);

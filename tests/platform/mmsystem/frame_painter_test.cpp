@@ -4,7 +4,11 @@
 // channels widened), the palette display a true-colour pixel as the system colour nearest to its
 // top five bits a channel and an indexed frame in its own colours once its palette is realised.
 // Each case paints a frame, then one with some rows changed, then that one again after the system
-// palette changed, then the first again; with the vector row loops and with the plain ones.
+// palette changed, then the first again, then again after something drew over it, then another
+// seen through only part of its area and that one again through all of it, then that one again
+// after another palette was realised (as a painter drawing it whole would); every paint as a frame
+// advance (only the changed rows, where the screen still holds the rest), with the vector row loops
+// and with the plain ones.
 #include "platform/mmsystem/frame_painter.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +20,7 @@
 #include "platform/api/gdi.h"
 #include "platform/gdi/pixel_rows.h"
 #include "tests/platform/gdi/gdi_fixture.h"
+#include "tests/platform/mmsystem/whole_frame.h"
 
 namespace {
 
@@ -153,20 +158,6 @@ void Realise(HDC dc, HPALETTE palette) {
     SelectPalette(dc, previous, FALSE);
 }
 
-// A palette of `count` colours none of the test frames holds.
-HPALETTE OtherColours(int count) {
-    std::vector<std::uint8_t> block(4 + 4 * static_cast<std::size_t>(count));
-    auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
-    lp->palVersion = 0x300;
-    lp->palNumEntries = static_cast<WORD>(count);
-    for (int i = 0; i < count; ++i) {
-        block[4 + 4 * static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(2 * i + 1);
-        block[5 + 4 * static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(90 + i / 2);
-        block[6 + 4 * static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(250 - 2 * i);
-    }
-    return CreatePalette(lp);
-}
-
 struct PainterCase {
     FrameFormat format;
     DisplayMode display;
@@ -190,19 +181,45 @@ void PaintTheSequence(const PainterCase& c) {
     TestFrame a(c.format, c.bottomUp, c.tight, first), b(c.format, c.bottomUp, c.tight, second);
     HPALETTE palette = c.format == FrameFormat::Indexed8 ? platform::mmsystem::CreateFramePalette(a.frame) : 0;
     if (palette != 0) Realise(dc, palette);
-    HPALETTE other = OtherColours(120);
+    HPALETTE other = testsupport::OtherColours(120);
     platform::mmsystem::FramePainter painter;
+    auto paint = [&](HDC to, const TestFrame& frame) {
+        painter.Paint(to, frame.frame, palette, X, Y, c.zoom, platform::mmsystem::PaintScope::ChangedRows);
+    };
 
-    painter.Paint(dc, a.frame, palette, X, Y, c.zoom);
+    paint(dc, a);
     EXPECT_EQ(WrongPixels(dc, a, c.display, c.zoom), 0) << "the first frame";
-    painter.Paint(dc, b.frame, palette, X, Y, c.zoom);
+    paint(dc, b);
     EXPECT_EQ(WrongPixels(dc, b, c.display, c.zoom), 0) << "some rows changed";
     // An indexed frame keeps its colours only through its own palette, realised again.
     Realise(dc, palette != 0 ? palette : other);
-    painter.Paint(dc, b.frame, palette, X, Y, c.zoom);
+    paint(dc, b);
     EXPECT_EQ(WrongPixels(dc, b, c.display, c.zoom), 0) << "after the system palette changed";
-    painter.Paint(dc, a.frame, palette, X, Y, c.zoom);
+    paint(dc, a);
     EXPECT_EQ(WrongPixels(dc, a, c.display, c.zoom), 0) << "the first frame again";
+    RECT area{X, Y, static_cast<INT>(X + static_cast<int>(WIDTH) * c.zoom),
+              static_cast<INT>(Y + static_cast<int>(HEIGHT) * c.zoom)};
+    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    paint(dc, a);
+    EXPECT_EQ(WrongPixels(dc, a, c.display, c.zoom), 0) << "after something drew over it";
+    // Covered below its third row (by a window that drew nothing), then uncovered.
+    HDC covered = gdi_test::OpenDC(0x5000, POINT{0, 0}, {RECT{0, 0, 640, static_cast<INT>(Y + 3 * c.zoom)}});
+    paint(covered, b);
+    platform::gdi::CloseWindowDC(covered);
+    paint(dc, b);
+    EXPECT_EQ(WrongPixels(dc, b, c.display, c.zoom), 0) << "seen whole again after part of it was covered";
+    // Another palette takes the system's colours and an indexed frame's own is realised again
+    // behind it: its entries now show through other slots.
+    Realise(dc, other);
+    if (palette != 0) {
+        HPALETTE previous = SelectPalette(dc, palette, TRUE);
+        RealizePalette(dc);
+        SelectPalette(dc, previous, TRUE);
+    }
+    paint(dc, b);
+    std::vector<std::uint64_t> shown = testsupport::ScreenArea(area);
+    EXPECT_EQ(testsupport::DifferentPixels(shown, testsupport::DrawnWhole(dc, b.frame, palette, X, Y, c.zoom, area)), 0)
+        << "after another palette was realised";
 
     DeleteObject(other);
     if (palette != 0) DeleteObject(palette);

@@ -2,7 +2,8 @@
 // as the library drives them: frames in the window MCI_WINDOW names, at their own moments of
 // virtual time, on the palette and the true-colour display, and full screen; the end notification
 // at the video's length; pause holding the frame and the position; sound on and off; damaged and
-// unplayable files refused or stopped cleanly.
+// unplayable files refused or stopped cleanly; what covers the video and goes leaving the frame
+// whole, as a painter drawing it whole would.
 // Every test video draws the same picture of time t: a background of COLOURS[floor(3t)] and a
 // white 16 x 16 square at x = 8 + 4 floor(15t), y = 52.
 #include <gtest/gtest.h>
@@ -14,8 +15,11 @@
 
 #include "platform/api/gdi.h"
 #include "platform/gdi/screen_access.h"
+#include "platform/mmsystem/ffmpeg_video.h"
+#include "platform/user/message_box_window.h"
 #include "tests/platform/mmsystem/media_builder.h"
 #include "tests/platform/mmsystem/mm_fixture.h"
+#include "tests/platform/mmsystem/whole_frame.h"
 #include "tests/support/fuzz_inputs.h"
 
 namespace {
@@ -211,6 +215,80 @@ TEST(MciVideo, FullScreenCentresTheFrameDoubledOnBlackAndGoesAtTheEnd) {
         ASSERT_EQ(video.mm.Notifications().size(), 1u);
         EXPECT_EQ(video.mm.Notifications()[0].status, MCI_NOTIFY_SUCCESSFUL);
         EXPECT_NE(platform::gdi::ScreenPixelRgb(320, 240), COLOURS[5]) << "the full screen has gone";
+    }
+}
+
+// Closes the message box that is up, as a person would, after its time.
+void CloseTheMessageBox(HWND, UINT, UINT id, DWORD) {
+    KillTimer(0, id);
+    PostMessage(platform::user::ShownMessageBox(), WM_CLOSE, 0, 0);
+}
+
+// Frames advance as their changed rows; whatever covers the video window for a while and goes,
+// and a palette realised over the video's, must leave the screen showing the current frame whole:
+// as a painter that draws it whole shows it, pixel for pixel, at each moment checked.
+TEST(MciVideo, WhatCoversTheVideoAndGoesLeavesTheFrameWhole) {
+    struct Case {
+        const char* file;
+        DisplayMode display;
+        bool palettised;
+    };
+    const Case cases[] = {{"cinepak.avi", DisplayMode::Palette256, false},
+                          {"cinepak.avi", DisplayMode::TrueColor, false},
+                          {"cram8.avi", DisplayMode::Palette256, true},
+                          {"cram16.avi", DisplayMode::TrueColor, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.display == DisplayMode::Palette256 ? " palette" : " truecolour"));
+        VideoMachine video(c.display, c.file);
+        ASSERT_EQ(video.OpenWindowed(), 0u);
+        if (c.palettised) video.RealiseVideoPalette();
+        std::string reason;
+        std::string file = ReadVideo(c.file);
+        auto bytes = std::make_shared<const std::vector<std::uint8_t>>(file.begin(), file.end());
+        auto reference =
+            platform::mmsystem::MakeFfmpegVideoDecoder()->Open(bytes, platform::mmsystem::VideoContainer::Avi, reason);
+        ASSERT_NE(reference, nullptr) << reason;
+        ASSERT_EQ(video.Play(MCI_MCIAVI_PLAY_WINDOW), 0u);
+        auto check = [&](const char* when) {
+            SCOPED_TRACE(when);
+            const platform::mmsystem::VideoFrame* frame = reference->Frame(video.Status(MCI_STATUS_POSITION));
+            ASSERT_NE(frame, nullptr);
+            RECT area{};
+            GetClientRect(video.display, &area);
+            MapWindowPoints(video.display, 0, reinterpret_cast<POINT*>(&area), 2);
+            std::vector<std::uint64_t> shown = ScreenArea(area);
+            HDC dc = GetDC(video.display);
+            auto palette = static_cast<HPALETTE>(video.Status(MCI_ANIM_STATUS_HPAL));
+            EXPECT_EQ(DifferentPixels(shown, DrawnWhole(dc, *frame, palette, 0, 0, 1, area)), 0);
+            ReleaseDC(video.display, dc);
+        };
+        video.mm.Run(300);
+        check("playing");
+        HWND over = VideoMachine::Popup(WINDOW_X + 40, WINDOW_Y + 30, 100, 60);
+        video.mm.Run(300);
+        check("while a window covers part of it");
+        DestroyWindow(over);
+        video.mm.Run(200);
+        check("after the window over it went");
+        SetTimer(0, 0, 300, &CloseTheMessageBox);
+        EXPECT_EQ(platform::user::RunMessageBoxWindow(video.parent, "Over the video", "Box", MB_OK), IDOK);
+        video.mm.Run(200);
+        check("after a message box over it went");
+        // Another window realises a palette of its own in the foreground; the library realises
+        // the video's again.
+        HWND other = VideoMachine::Popup(0, 0, 20, 20);
+        HDC otherDc = GetDC(other);
+        HPALETTE otherColours = OtherColours(120);
+        HPALETTE previous = SelectPalette(otherDc, otherColours, FALSE);
+        RealizePalette(otherDc);
+        SelectPalette(otherDc, previous, FALSE);
+        ReleaseDC(other, otherDc);
+        video.mm.Run(200);
+        check("after another palette was realised");
+        if (c.palettised) video.RealiseVideoPalette();
+        video.mm.Run(200);
+        check("after the video's palette was realised again");
+        DeleteObject(otherColours);
     }
 }
 
