@@ -9,7 +9,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <string_view>
 #include <system_error>
 
 #include "platform/base/upper_case.h"
@@ -36,20 +35,6 @@ unsigned char ListingType(mode_t mode) {
     return DT_UNKNOWN;
 }
 
-// The names in folder as the host lists them, without "." and ".."; none when it cannot be read.
-std::vector<ListedName> ListFolder(const fs::path& folder) {
-    std::vector<ListedName> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        names.push_back(ListedName{std::string(name), entry->d_type});
-    }
-    ::closedir(dir);
-    return names;
-}
-
 const std::vector<ListedName>* CachedListing(const HostView& view, const fs::path& folder) {
     for (const auto& [listed, names] : view.listings) {
         if (listed == folder) return &names;
@@ -58,13 +43,20 @@ const std::vector<ListedName>* CachedListing(const HostView& view, const fs::pat
 }
 
 // The entry of folder that stands for the DOS name part (upper case), if any.
-std::optional<ListedName> FindPart(const fs::path& folder, const std::string& part, HostView& view) {
+std::optional<ListedName> FindPart(const fs::path& folder, const std::string& part, HostView& view,
+                                   KeptListings& kept) {
     const std::vector<ListedName>* names = CachedListing(view, folder);
     if (names == nullptr) {
         // The spelling as given wins over every other, so when it exists nothing need be listed.
         struct stat info {};
         if (::lstat((folder / part).c_str(), &info) == 0) return ListedName{part, ListingType(info.st_mode)};
-        names = &view.listings.emplace_back(folder, ListFolder(folder)).second;
+        // Stamped before it is read: a change while it is read leaves a stamp no later search sees.
+        std::optional<FolderStamp> stamp = StampFolder(folder);
+        if (stamp) names = kept.Find(folder, *stamp);
+        if (names == nullptr) {
+            names = &view.listings.emplace_back(folder, ListFolder(folder)).second;
+            if (stamp) kept.Keep(folder, *stamp, *names);
+        }
     }
     const ListedName* best = nullptr;
     for (const ListedName& entry : *names) {
@@ -120,7 +112,7 @@ HostEntry DriveMap::Find(const DosPath& path, HostView& view) const {
     for (std::size_t i = 0; i < path.parts.size(); ++i) {
         bool isLast = i + 1 == path.parts.size();
         DosError missing = isLast ? DosError::FileNotFound : DosError::PathNotFound;
-        std::optional<ListedName> entry = FindPart(current, path.parts[i], view);
+        std::optional<ListedName> entry = FindPart(current, path.parts[i], view, m_listings);
         if (!entry) {
             out.error = missing;
             return out;
