@@ -46,17 +46,20 @@ const std::vector<ListedName>* CachedListing(const HostView& view, const fs::pat
 std::optional<ListedName> FindPart(const fs::path& folder, const std::string& part, HostView& view,
                                    KeptListings& kept) {
     const std::vector<ListedName>* names = CachedListing(view, folder);
+    // A listing kept from an earlier search serves while the folder is unchanged. Else the
+    // spelling as given wins over every other, so when it exists nothing need be listed.
+    std::optional<FolderStamp> stamp;
+    if (names == nullptr && kept.Holds(folder)) {
+        stamp = StampFolder(folder);
+        if (stamp) names = kept.Find(folder, *stamp);
+    }
     if (names == nullptr) {
-        // The spelling as given wins over every other, so when it exists nothing need be listed.
         struct stat info {};
         if (::lstat((folder / part).c_str(), &info) == 0) return ListedName{part, ListingType(info.st_mode)};
         // Stamped before it is read: a change while it is read leaves a stamp no later search sees.
-        std::optional<FolderStamp> stamp = StampFolder(folder);
-        if (stamp) names = kept.Find(folder, *stamp);
-        if (names == nullptr) {
-            names = &view.listings.emplace_back(folder, ListFolder(folder)).second;
-            if (stamp) kept.Keep(folder, *stamp, *names);
-        }
+        if (!stamp) stamp = StampFolder(folder);
+        names = &view.listings.emplace_back(folder, ListFolder(folder)).second;
+        if (stamp) kept.Keep(folder, *stamp, *names);
     }
     const ListedName* best = nullptr;
     for (const ListedName& entry : *names) {

@@ -39,6 +39,8 @@ std::optional<FolderStamp> StampFolder(const std::filesystem::path& folder);
 
 class KeptListings {
 public:
+    // Whether a listing of folder is kept, however old.
+    bool Holds(const std::filesystem::path& folder) const { return m_kept.count(folder) != 0; }
     // The listing of folder kept from an earlier search, when the folder still has `stamp`.
     const std::vector<ListedName>* Find(const std::filesystem::path& folder, const FolderStamp& stamp) const;
     // Keeps a listing read after the folder showed `stamp`, unless the stamp is too recent to
