@@ -42,6 +42,16 @@ const std::vector<ListedName>* CachedListing(const HostView& view, const fs::pat
     return nullptr;
 }
 
+// The folder's stamp, taken once a search.
+std::optional<FolderStamp> StampOf(const fs::path& folder, HostView& view) {
+    for (const auto& [stamped, stamp] : view.stamps) {
+        if (stamped == folder) return stamp;
+    }
+    std::optional<FolderStamp> stamp = StampFolder(folder);
+    if (stamp) view.stamps.emplace_back(folder, *stamp);
+    return stamp;
+}
+
 // The entry of folder that stands for the DOS name part (upper case), if any.
 std::optional<ListedName> FindPart(const fs::path& folder, const std::string& part, HostView& view,
                                    KeptListings& kept) {
@@ -50,14 +60,14 @@ std::optional<ListedName> FindPart(const fs::path& folder, const std::string& pa
     // spelling as given wins over every other, so when it exists nothing need be listed.
     std::optional<FolderStamp> stamp;
     if (names == nullptr && kept.Holds(folder)) {
-        stamp = StampFolder(folder);
+        stamp = StampOf(folder, view);
         if (stamp) names = kept.Find(folder, *stamp);
     }
     if (names == nullptr) {
         struct stat info {};
         if (::lstat((folder / part).c_str(), &info) == 0) return ListedName{part, ListingType(info.st_mode)};
         // Stamped before it is read: a change while it is read leaves a stamp no later search sees.
-        if (!stamp) stamp = StampFolder(folder);
+        if (!stamp) stamp = StampOf(folder, view);
         names = &view.listings.emplace_back(folder, ListFolder(folder)).second;
         if (stamp) kept.Keep(folder, *stamp, *names);
     }
@@ -77,7 +87,8 @@ const std::optional<fs::path>& RealRoot(char drive, const fs::path& folder, Host
     if (fresh) {
         std::error_code ec;
         fs::path real = fs::canonical(folder, ec);
-        if (!ec && fs::is_directory(real, ec)) at->second = std::move(real);
+        // A folder's stamp says it is one; its first part's lookup takes the stamp from here.
+        if (!ec && StampOf(real, view)) at->second = std::move(real);
     }
     return at->second;
 }

@@ -31,6 +31,7 @@ struct HostEntry {
 struct HostView {
     std::map<char, std::optional<std::filesystem::path>> roots;  // nullopt: the drive's folder is missing
     std::vector<std::pair<std::filesystem::path, std::vector<ListedName>>> listings;
+    std::vector<std::pair<std::filesystem::path, FolderStamp>> stamps;  // each folder stamped, once
 };
 
 class DriveMap {
