@@ -1,18 +1,26 @@
 // pictures_bench.cpp: the picture readers against their yardsticks, in decoded bytes a second.
+// Every side reads the file from disk (open, read, close) as well as decoding it.
 //   gif/ours/FILE    LoadGifBitmap: the first image into the packed bitmap
+//   gif/wuffs/FILE   Wuffs, the fastest GIF decoder published, at its fastest (wuffs_gif.h); only
+//                    where its folder (../shared/yardsticks/wuffs) was there at the build
 //   gif/giflib/FILE  giflib's DGifSlurp of the same file
 //   bmp/ours/FILE    DrawBmpFile of a 640 x 480 8-bit file on the palette and true-colour displays
-//   bmp/limit/FILE   reading that file into memory and writing each pixel into the screen through
-//                    a 256-entry colour table: the least any renderer must do
+//   bmp/limit/FILE   the least any renderer must do: the file read in one call into a page-aligned
+//                    buffer, each pixel turned through a 256-entry table into the screen's rows
+//                    (the rows flipped, as the file keeps them bottom-up)
 // Corpus files with extension blocks before their image are benchmarked without them (the reader
-// refuses them otherwise). After the run the ratios are printed: ours / giflib and ours / limit.
+// refuses them otherwise). The runs are repeated and interleaved, so that the two sides of a
+// ratio are timed close together on a machine whose speed moves; after the run the ratios are
+// printed, each the median of the repetitions' ratios with the least and greatest of them.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <gif_lib.h>
-
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,6 +33,9 @@
 #include "korivan/pictures/bmp_renderer.h"
 #include "korivan/pictures/gif_bitmap.h"
 #include "bench/ratio_reporter.h"
+#ifdef KORIVAN_WUFFS_YARDSTICK
+#include "bench/wuffs_gif.h"
+#endif
 #include "platform/api/gdi.h"
 #include "platform/api/user.h"
 #include "platform/core/system.h"
@@ -83,7 +94,7 @@ struct Files {
         fs::create_directories(folder);
         for (const char* name : {"harvesters.gif", "hat.gif", "hippopotamus.regular.gif", "bricks-gray.gif",
                                  "bricks-nodither.gif", "pjw-thumbnail.gif", "hibiscus.regular.gif",
-                                 "hibiscus.primitive.gif"}) {
+                                 "hibiscus.primitive.gif", "test.colors.gif"}) {
             WriteBytes(folder / name, picture_test::WithoutLeadingExtensions(ReadBytes(CORPUS / "gif/good" / name)));
             gifs.push_back(name);
         }
@@ -168,6 +179,21 @@ void GifGiflib(benchmark::State& state, const std::string& name) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BenchFiles().pixels[name]));
 }
 
+#ifdef KORIVAN_WUFFS_YARDSTICK
+void GifWuffs(benchmark::State& state, const std::string& name) {
+    std::string path = (BenchFiles().folder / name).string();
+    for (auto _ : state) {
+        std::uint8_t sample = 0;
+        if (WuffsReadGifFile(path.c_str(), &sample) == 0) {
+            state.SkipWithError("Wuffs refused the file");
+            break;
+        }
+        benchmark::DoNotOptimize(sample);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BenchFiles().pixels[name]));
+}
+#endif
+
 constexpr HINSTANCE BENCH_VIEWER_INSTANCE = 0x0B00;
 
 // A machine with a full-screen panel of an attached instance, as the title draws pictures.
@@ -204,41 +230,125 @@ void BmpOurs(benchmark::State& state, platform::DisplayMode display) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 640 * 480);
 }
 
-void BmpLimit(benchmark::State& state, platform::DisplayMode display) {
-    PanelMachine panel(display);
-    platform::gdi::Surface& screen = platform::Sys().Gdi().GetScreen().Pixels();
-    std::uint32_t table[256];
-    for (int i = 0; i < 256; ++i) table[i] = display == platform::DisplayMode::TrueColor ? 0x010203u * i : i;
-    std::string path = (BenchFiles().folder / BenchFiles().bmp).string();
-    std::vector<std::uint8_t> file(14 + 40 + 1024 + 640 * 480);
-    for (auto _ : state) {
-        std::FILE* in = std::fopen(path.c_str(), "rb");
-        std::size_t got = std::fread(file.data(), 1, file.size(), in);
-        std::fclose(in);
-        benchmark::DoNotOptimize(got);
-        const std::uint8_t* rows = file.data() + 1078;
-        for (int y = 0; y < 480; ++y) {
-            const std::uint8_t* row = rows + (479 - y) * 640;
-            for (int x = 0; x < 640; ++x) screen.Set(x, y, table[row[x]]);
-        }
+// Bytes at a page boundary, as the kernel copies a read fastest into them.
+class PageBuffer {
+public:
+    explicit PageBuffer(std::size_t bytes)
+        : m_data(static_cast<std::uint8_t*>(std::aligned_alloc(PAGE, (bytes + PAGE - 1) / PAGE * PAGE))) {
+        if (m_data == nullptr) std::abort();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 640 * 480);
+    ~PageBuffer() { std::free(m_data); }
+    PageBuffer(const PageBuffer&) = delete;
+    PageBuffer& operator=(const PageBuffer&) = delete;
+    std::uint8_t* Data() const { return m_data; }
+
+private:
+    static constexpr std::size_t PAGE = 4096;
+    std::uint8_t* m_data;
+};
+
+// Each index's byte in a table of 256, eight indices loaded at once and eight bytes stored.
+void TranslateToBytes(const std::uint8_t* in, const std::uint8_t* table, std::uint8_t* out, std::size_t count) {
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t indices = 0;
+        std::memcpy(&indices, in + i, 8);
+        std::uint64_t bytes = 0;
+        for (int k = 0; k < 8; ++k) bytes |= std::uint64_t{table[(indices >> (8 * k)) & 0xFF]} << (8 * k);
+        std::memcpy(out + i, &bytes, 8);
+    }
+    for (; i < count; ++i) out[i] = table[in[i]];
 }
 
-void PrintRatios(const bench::Rates& rates, std::FILE* out) {
-    std::fprintf(out, "\nRatios (bytes per second):\n");
-    for (const auto& [name, rate] : rates) {
+void TranslateToWords(const std::uint8_t* in, const std::uint32_t* table, std::uint32_t* out, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = table[in[i]];
+}
+
+constexpr int BMP_WIDTH = 640;
+constexpr int BMP_HEIGHT = 480;
+constexpr std::size_t BMP_ROWS_AT = 14 + 40 + 1024;
+
+void BmpLimit(benchmark::State& state, platform::DisplayMode display) {
+    bool words = display == platform::DisplayMode::TrueColor;
+    std::uint32_t wordTable[256];
+    std::uint8_t byteTable[256];
+    for (int i = 0; i < 256; ++i) {
+        wordTable[i] = 0x010203u * static_cast<std::uint32_t>(i);
+        byteTable[i] = static_cast<std::uint8_t>(255 - i);
+    }
+    std::string path = (BenchFiles().folder / BenchFiles().bmp).string();
+    constexpr std::size_t PIXELS = std::size_t{BMP_WIDTH} * BMP_HEIGHT;
+    constexpr std::size_t FILE_BYTES = BMP_ROWS_AT + PIXELS;
+    PageBuffer file(FILE_BYTES);
+    PageBuffer screen(PIXELS * (words ? 4 : 1));  // the screen's rows, top first
+    for (auto _ : state) {
+        int fd = ::open(path.c_str(), O_RDONLY);
+        ssize_t got = fd >= 0 ? ::read(fd, file.Data(), FILE_BYTES) : -1;
+        if (fd >= 0) ::close(fd);
+        if (got != static_cast<ssize_t>(FILE_BYTES)) {
+            state.SkipWithError("the picture cannot be read");
+            break;
+        }
+        const std::uint8_t* rows = file.Data() + BMP_ROWS_AT;
+        for (int y = 0; y < BMP_HEIGHT; ++y) {
+            const std::uint8_t* row = rows + std::size_t{BMP_HEIGHT - 1 - static_cast<unsigned>(y)} * BMP_WIDTH;
+            std::size_t at = std::size_t{static_cast<unsigned>(y)} * BMP_WIDTH;
+            if (words) {
+                TranslateToWords(row, wordTable, reinterpret_cast<std::uint32_t*>(screen.Data()) + at, BMP_WIDTH);
+            } else {
+                TranslateToBytes(row, byteTable, screen.Data() + at, BMP_WIDTH);
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * BMP_WIDTH * BMP_HEIGHT);
+}
+
+// The goals, as ratios of rates: ours at least `atLeast` times Wuffs' rate.
+struct Goal {
+    const char* file;
+    double atLeast;
+};
+constexpr Goal WUFFS_GOALS[] = {
+    {"harvesters.gif", 1.1},         {"hibiscus.regular.gif", 1.1}, {"hibiscus.primitive.gif", 1.0},
+    {"test.colors.gif", 1.0},        {"screen-640x480-16.gif", 1.0}, {"hat.gif", 0.8},
+    {"bricks-gray.gif", 0.8},        {"bricks-nodither.gif", 0.8},  {"hippopotamus.regular.gif", 0.5},
+    {"pjw-thumbnail.gif", 0.5},
+};
+// BMP: ours takes at most this times the limit's time (the limit's rate over ours).
+constexpr double BMP_GOAL_AT_MOST = 1.2;
+
+// One line of ratios; `goal` 0 when the pair has none.
+void PrintRatio(std::FILE* out, const char* kind, const std::string& file, const char* sides,
+                const bench::RatioSpread& r, const char* goalWord, double goal) {
+    std::fprintf(out, "  %s %-36s %-14s = %.2f (%.2f-%.2f)", kind, file.c_str(), sides, r.median, r.low, r.high);
+    if (goal > 0) std::fprintf(out, "  goal: %s %.1f", goalWord, goal);
+    std::fprintf(out, "\n");
+}
+
+double GifGoal(const std::string& file) {
+    for (const Goal& goal : WUFFS_GOALS) {
+        if (file == goal.file) return goal.atLeast;
+    }
+    return 0;
+}
+
+void PrintRatios(const bench::Measured& measured, std::FILE* out) {
+    std::fprintf(out, "\nRatios of bytes per second: the median of the repetitions' ratios (least-greatest)\n");
+    for (const auto& [name, rate] : measured.rates) {
+        bench::RatioSpread r;
         if (name.rfind("gif/ours/", 0) == 0) {
             std::string file = name.substr(9);
-            auto theirs = rates.find("gif/giflib/" + file);
-            if (theirs != rates.end() && theirs->second > 0) {
-                std::fprintf(out, "  gif %-28s ours / giflib = %.2f\n", file.c_str(), rate / theirs->second);
+            if (bench::RatioOf(measured, name, "gif/wuffs/" + file, r)) {
+                PrintRatio(out, "gif", file, "ours / wuffs", r, "at least", GifGoal(file));
+            }
+            if (bench::RatioOf(measured, name, "gif/giflib/" + file, r)) {
+                PrintRatio(out, "gif", file, "ours / giflib", r, "", 0);
             }
         } else if (name.rfind("bmp/ours/", 0) == 0) {
             std::string file = name.substr(9);
-            auto limit = rates.find("bmp/limit/" + file);
-            if (limit != rates.end() && rate > 0) {
-                std::fprintf(out, "  bmp %-28s limit / ours = %.2f (goal: at most 1.3)\n", file.c_str(), limit->second / rate);
+            if (bench::RatioOf(measured, "bmp/limit/" + file, name, r)) {
+                PrintRatio(out, "bmp", file, "limit / ours", r, "at most", BMP_GOAL_AT_MOST);
             }
         }
     }
@@ -250,6 +360,9 @@ int main(int argc, char** argv) {
     Files& files = BenchFiles();
     for (const std::string& name : files.gifs) {
         benchmark::RegisterBenchmark(("gif/ours/" + name).c_str(), GifOurs, name);
+#ifdef KORIVAN_WUFFS_YARDSTICK
+        benchmark::RegisterBenchmark(("gif/wuffs/" + name).c_str(), GifWuffs, name);
+#endif
         benchmark::RegisterBenchmark(("gif/giflib/" + name).c_str(), GifGiflib, name);
     }
     for (auto [display, label] : {std::pair{platform::DisplayMode::Palette256, "palette"},
@@ -258,5 +371,12 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("bmp/ours/" + file).c_str(), BmpOurs, display);
         benchmark::RegisterBenchmark(("bmp/limit/" + file).c_str(), BmpLimit, display);
     }
-    return bench::RunWithRatios(argc, argv, "bytes_per_second", PrintRatios);
+    // Repeated and interleaved unless the command line says otherwise (later flags win).
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    std::string minTime = "--benchmark_min_time=0.3";
+    args.insert(args.begin() + 1, {repetitions.data(), interleaved.data(), minTime.data()});
+    int count = static_cast<int>(args.size());
+    return bench::RunWithSpreads(count, args.data(), "bytes_per_second", PrintRatios);
 }

@@ -123,9 +123,27 @@ void DrawZeroRows(const PicturePanel& panel, PicturePlacement at, const BmpLayou
     if (block != 0) GlobalFree(block);
 }
 
-void FillBlack(const PicturePanel& panel) {
-    PatBlt(panel.dc, panel.client.left, panel.client.top, panel.client.right - panel.client.left,
-           panel.client.bottom - panel.client.top, BLACKNESS);
+void FillBlack(const PicturePanel& panel, LONG left, LONG top, LONG right, LONG bottom) {
+    if (left < right && top < bottom) PatBlt(panel.dc, left, top, right - left, bottom - top, BLACKNESS);
+}
+
+// Black over the client area the picture at `at` leaves uncovered: the picture then draws every
+// pixel of its own rectangle (the file's rows, then zero rows for what the file lacks), so the
+// screen shows what blackening the whole area first would show, without storing it twice.
+void FillBorderBlack(const PicturePanel& panel, PicturePlacement at, const BmpLayout& layout) {
+    const RECT& client = panel.client;
+    LONG left = std::max<LONG>(at.x, client.left);
+    LONG top = std::max<LONG>(at.y, client.top);
+    LONG right = std::min<LONG>(at.x + layout.width, client.right);
+    LONG bottom = std::min<LONG>(at.y + layout.height, client.bottom);
+    if (left >= right || top >= bottom) {
+        FillBlack(panel, client.left, client.top, client.right, client.bottom);
+        return;
+    }
+    FillBlack(panel, client.left, client.top, client.right, top);
+    FillBlack(panel, client.left, bottom, client.right, client.bottom);
+    FillBlack(panel, client.left, top, left, bottom);
+    FillBlack(panel, right, top, client.right, bottom);
 }
 
 // The palette of the file's colours, on palette displays only; 0 when it cannot be had (the
@@ -156,7 +174,7 @@ int DrawSinglePass(const PicturePanel& panel, HFILE file, const BmpLayout& layou
     DWORD lines = std::min((static_cast<DWORD>(got) + layout.rowBytes - 1) / layout.rowBytes,
                            static_cast<DWORD>(layout.height));
     PicturePlacement at = CentrePicture(panel.client, layout.width, layout.height);
-    FillBlack(panel);
+    FillBorderBlack(panel, at, layout);
     SelectedPicturePalette selected = palette != 0 ? HandOverPicturePalette(panel, palette) : SelectedPicturePalette{};
     if (lines > 0) DrawRows(panel, at, layout, info, rows, 0, lines);
     DrawZeroRows(panel, at, layout, info, lines);
@@ -186,7 +204,7 @@ WORD DrawInBands(const PicturePanel& panel, HFILE file, const BmpLayout& layout,
     DWORD left = layout.pixelBytes;  // never read past the picture's rows
     LONG got = _hread(file, band, static_cast<LONG>(std::min(bandBytes, left)));
     PicturePlacement at = CentrePicture(panel.client, layout.width, layout.height);
-    FillBlack(panel);
+    FillBorderBlack(panel, at, layout);
     SelectedPicturePalette selected = palette != 0 ? HandOverPicturePalette(panel, palette) : SelectedPicturePalette{};
     DWORD scan = 0;
     while (got != HFILE_ERROR && got > 0) {

@@ -1,7 +1,6 @@
-// gif_image.cpp: the image decoder: seeks to the image data, decodes row by row with the LZW
-// decoder into one row buffer, and copies each row to its place in the bitmap (GIF row r, 0 at
-// the top, is bitmap row height - 1 - r). The padding at the end of each bitmap row is left as the
-// caller's zero-filled block has it. Writes stay inside the destination's context->size bytes.
+// gif_image.cpp: the image decoder: seeks to the image data and has the LZW decoder write each
+// row straight to its place in the bitmap (GIF row r, 0 at the top, is bitmap row height - 1 - r).
+// The padding at the end of each bitmap row is left as the caller's zero-filled block has it. Writes stay inside the destination's context->size bytes.
 #include "korivan/pictures/gif_image.h"
 
 #include <cstddef>
@@ -11,7 +10,6 @@
 #include "korivan/pictures/lzw_decoder.h"
 #include "platform/api/kernel_diagnostics.h"
 #include "platform/api/kernel_files.h"
-#include "platform/api/kernel_memory.h"
 
 namespace {
 
@@ -37,18 +35,11 @@ LONG DecodeGifImage(GifReaderContext* context, BYTE* destination) {
     if (destination == nullptr) return static_cast<LONG>(imageBytes);
     if (context->file == 0 || context->size < imageBytes || width == 0) return GIF_NO_CONTEXT;
     // The row decoder packs by code size; a header that says otherwise would make its rows
-    // longer than the row buffer.
+    // longer than the bitmap's.
     WORD packedBits = context->codeSize <= 4 ? 4 : 8;
     if (header.biBitCount != packedBits) return GIF_NO_CONTEXT;
 
     DWORD rowLength = (width * header.biBitCount + 7) / 8;  // what DecodeLzwRow writes for width pixels
-    HGLOBAL rowBlock = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, rowLength);
-    auto* row = rowBlock != 0 ? static_cast<BYTE*>(GlobalLock(rowBlock)) : nullptr;
-    if (row == nullptr) {
-        if (rowBlock != 0) GlobalFree(rowBlock);
-        ReportRefusal(context->path, "not enough memory to decode the image");
-        return GIF_NO_CONTEXT;
-    }
     HFILE file = context->file;
     LONG result = 0;
     if (_llseek(file, static_cast<LONG>(context->imageDataPosition), 0) != static_cast<LONG>(context->imageDataPosition)) {
@@ -61,19 +52,19 @@ LONG DecodeGifImage(GifReaderContext* context, BYTE* destination) {
         std::size_t passCount = interlaced ? std::size(INTERLACE_PASSES) : std::size(SEQUENTIAL_PASS);
         for (std::size_t p = 0; p < passCount && result == 0; ++p) {
             for (DWORD r = passes[p].firstRow; r < height; r += passes[p].step) {
+                BYTE* row = destination + (height - 1 - r) * stride;
                 if (WORD failure = DecodeLzwRow(row, static_cast<WORD>(width)); failure != 0) {
+                    // The row whose decoding failed is left as the caller's zero-filled block had it.
+                    std::memset(row, 0, rowLength);
                     result = GIF_SHORT_READ;
                     ReportRefusal(context->path, (failure & LZW_BAD_DATA) != 0 ? "the image's codes cannot be decoded"
                                                                                : "the image data ends before its last pixel");
                     break;
                 }
-                std::memcpy(destination + (height - 1 - r) * stride, row, rowLength);
             }
         }
     }
     context->dataEndPosition = static_cast<DWORD>(_llseek(file, 0, 1));
     context->requests &= static_cast<WORD>(~GIF_REQ_DECODE);
-    GlobalUnlock(rowBlock);
-    GlobalFree(rowBlock);
     return result;
 }

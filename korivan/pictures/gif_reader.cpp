@@ -126,24 +126,16 @@ INT ReadColourTable(GifReaderContext& context, RGBQUAD* destination) {
     if (context.file == 0) return GIF_CANNOT_OPEN;
     WORD fromFile = context.realColourCount != 0 ? context.realColourCount : entries;
     UINT tripleBytes = 3u * fromFile;
-    HGLOBAL scratch = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, tripleBytes);
-    auto* triples = scratch != 0 ? static_cast<BYTE*>(GlobalLock(scratch)) : nullptr;
-    INT result = triples == nullptr ? Refuse(context, GIF_SHORT_READ, "not enough memory for its colour table")
-                                    : GIF_SHORT_READ;
-    if (triples != nullptr && !ReadAt(context.file, context.colourTablePosition, triples, tripleBytes)) {
-        Refuse(context, GIF_SHORT_READ, "the file ends inside its colour table");
-    } else if (triples != nullptr) {
-        context.lastResult = static_cast<WORD>(tripleBytes);
-        for (WORD i = 0; i < entries; ++i) {
-            const BYTE* rgb = triples + 3u * i;  // the file's order: red, green, blue
-            BYTE grey = static_cast<BYTE>(i);
-            destination[i] = i < fromFile ? RGBQUAD{rgb[2], rgb[1], rgb[0], 0} : RGBQUAD{grey, grey, grey, 0};
-        }
-        result = 0;
+    BYTE triples[3 * MAX_DIB_COLOURS];  // the file's order: red, green, blue
+    if (!ReadAt(context.file, context.colourTablePosition, triples, tripleBytes))
+        return Refuse(context, GIF_SHORT_READ, "the file ends inside its colour table");
+    context.lastResult = static_cast<WORD>(tripleBytes);
+    for (WORD i = 0; i < entries; ++i) {
+        const BYTE* rgb = triples + 3u * i;
+        BYTE grey = static_cast<BYTE>(i);
+        destination[i] = i < fromFile ? RGBQUAD{rgb[2], rgb[1], rgb[0], 0} : RGBQUAD{grey, grey, grey, 0};
     }
-    if (triples != nullptr) GlobalUnlock(scratch);
-    if (scratch != 0) GlobalFree(scratch);
-    return result;
+    return 0;
 }
 
 void CloseRequested(GifReaderContext& context) {

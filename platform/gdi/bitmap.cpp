@@ -1,9 +1,11 @@
-// bitmap.cpp: BitBlt between device contexts. The source rectangle is read whole before anything
-// is written, so a copy within one surface (screen to screen) is exact even where the two overlap.
+// bitmap.cpp: BitBlt between device contexts, a row at a time. The source rectangle is read whole
+// before anything is written, so a copy within one surface (screen to screen) is exact even where
+// the two overlap.
 // Source pixels outside the source surface are not copied; the destination keeps its pixels there.
 #include "platform/gdi/bitmap.h"
 
-#include <optional>
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/gdi/device_context.h"
@@ -13,6 +15,19 @@
 #include "platform/gdi/screen.h"
 
 namespace platform::gdi {
+
+namespace {
+
+// `count` pixel values of row y from x on, all on the surface.
+void ReadRow(const Surface& surface, int x, int y, int count, std::uint32_t* out) {
+    if (const std::uint8_t* bytes = surface.IndexRow(y)) {
+        std::copy(bytes + x, bytes + x + count, out);
+    } else if (const std::uint32_t* words = surface.RgbRow(y)) {
+        std::copy(words + x, words + x + count, out);
+    }
+}
+
+}  // namespace
 
 bool BlitBetween(GdiState& gdi, DeviceContext& dest, int x, int y, int w, int h, DeviceContext* source, int xs,
                  int ys, DWORD rop) {
@@ -40,7 +55,15 @@ bool BlitBetween(GdiState& gdi, DeviceContext& dest, int x, int y, int w, int h,
     int height = box.bottom - box.top;
     if (width <= 0 || height <= 0) return true;
 
-    // Snapshot of the source, converted to the destination format; nullopt outside the source.
+    // The part of the box on the target whose source pixels lie on the source surface; the rest
+    // is not copied.
+    Box onSource = Intersect(Box{box.left + std::max(0, -sx0), box.top + std::max(0, -sy0),
+                                 box.left + std::min(width, from->Width() - sx0),
+                                 box.top + std::min(height, from->Height() - sy0)},
+                             Box{0, 0, target->Width(), target->Height()});
+    if (onSource.left >= onSource.right || onSource.top >= onSource.bottom) return true;
+
+    // Snapshot of that part of the source, a row at a time, converted to the destination format.
     const auto& system = gdi.Palettes().SystemPalette();
     PixelFormat fromFormat = from->Format();
     PixelFormat toFormat = target->Format();
@@ -48,30 +71,34 @@ bool BlitBetween(GdiState& gdi, DeviceContext& dest, int x, int y, int w, int h,
     std::uint32_t monoOne = dest.PixelOf(gdi, dest.bkColour);
     std::uint32_t sourceBack = source->PixelOf(gdi, source->bkColour);
     auto convert = [&](std::uint32_t v) -> std::uint32_t {
-        if (fromFormat == toFormat) return v;
         if (fromFormat == PixelFormat::Mono1) return (v & 1) ? monoOne : monoZero;
         if (toFormat == PixelFormat::Mono1) return v == sourceBack ? 1 : 0;
         return NearestPixel(toFormat, LookOf(fromFormat, v, system), system);
     };
-    std::vector<std::optional<std::uint32_t>> copy(static_cast<std::size_t>(width) * height);
-    for (int j = 0; j < height; ++j) {
-        for (int i = 0; i < width; ++i) {
-            int sx = sx0 + i;
-            int sy = sy0 + j;
-            if (sx < 0 || sy < 0 || sx >= from->Width() || sy >= from->Height()) continue;
-            copy[static_cast<std::size_t>(j) * width + i] = convert(from->Get(sx, sy));
+    int columns = onSource.right - onSource.left;
+    std::vector<std::uint32_t> copy(static_cast<std::size_t>(columns) * (onSource.bottom - onSource.top));
+    for (int ty = onSource.top; ty < onSource.bottom; ++ty) {
+        std::uint32_t* row = copy.data() + static_cast<std::size_t>(ty - onSource.top) * columns;
+        ReadRow(*from, sx0 + (onSource.left - box.left), sy0 + (ty - box.top), columns, row);
+        if (fromFormat != toFormat) {
+            for (int i = 0; i < columns; ++i) row[i] = convert(row[i]);
         }
     }
     ClipRegion clip = dest.TargetClip(gdi);
+    std::vector<std::uint32_t> result(static_cast<std::size_t>(columns));
     for (const Box& part : clip.Boxes()) {
-        Box area = Intersect(part, box);
-        for (int ty = area.top; ty < area.bottom; ++ty) {
-            for (int tx = area.left; tx < area.right; ++tx) {
-                const auto& s = copy[static_cast<std::size_t>(ty - box.top) * width + (tx - box.left)];
-                if (!s) continue;
-                std::uint32_t d = op.UsesDestination() ? target->Get(tx, ty) : 0;
-                target->Set(tx, ty, op.Apply(pattern, *s, d));
+        Box area = Intersect(part, onSource);
+        int n = area.right - area.left;
+        for (int ty = area.top; n > 0 && ty < area.bottom; ++ty) {
+            const std::uint32_t* s = copy.data() + static_cast<std::size_t>(ty - onSource.top) * columns +
+                                     (area.left - onSource.left);
+            if (op.CopiesSource()) {
+                target->StoreRow(area.left, ty, s, n);
+                continue;
             }
+            if (op.UsesDestination()) ReadRow(*target, area.left, ty, n, result.data());
+            for (int i = 0; i < n; ++i) result[i] = op.Apply(pattern, s[i], op.UsesDestination() ? result[i] : 0);
+            target->StoreRow(area.left, ty, result.data(), n);
         }
     }
     return true;

@@ -11,6 +11,8 @@ namespace platform::gdi {
 
 namespace {
 
+constexpr int SCREENSHOT_ZLIB_LEVEL = 2;
+
 bool Write(std::FILE* file, int width, int height, int colourType, const std::uint8_t* pixels,
            int bytesPerPixel, const png_color* palette) {
     if (width <= 0 || height <= 0) return false;
@@ -32,6 +34,10 @@ bool Write(std::FILE* file, int width, int height, int colourType, const std::ui
         return false;
     }
     png_init_io(png, file);
+    // Screens are flat: zlib's level 2 writes the demo's screenshots 3.5 times faster than its
+    // default (6) for a quarter more bytes (33 screenshots: 64 against 225 ms, 1.05 against
+    // 0.83 MB); run-length matching alone doubles them.
+    png_set_compression_level(png, SCREENSHOT_ZLIB_LEVEL);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, colourType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (palette) png_set_PLTE(png, info, palette, 256);

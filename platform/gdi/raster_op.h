@@ -18,6 +18,8 @@ public:
     bool UsesPattern() const { return ((m_index >> 4) & 0x0F) != (m_index & 0x0F); }
     bool UsesSource() const { return ((m_index >> 2) & 0x33) != (m_index & 0x33); }
     bool UsesDestination() const { return ((m_index >> 1) & 0x55) != (m_index & 0x55); }
+    // The result is the source as it is (SRCCOPY).
+    bool CopiesSource() const { return m_index == 0xCC; }
 
     std::uint32_t Apply(std::uint32_t pattern, std::uint32_t source, std::uint32_t destination) const;
 

@@ -10,6 +10,23 @@
 
 namespace platform::gdi {
 
+namespace {
+
+// Each index's word in a table of 256, masked: eight indices loaded at once, so that the loop
+// does the table's loads and the stores and little else.
+void MapWords(const std::uint8_t* __restrict in, const std::uint32_t* words, std::uint32_t mask,
+              std::uint32_t* __restrict out, std::size_t count) {
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, in + i, sizeof eight);
+        for (int k = 0; k < 8; ++k) out[i + k] = words[(eight >> (8 * k)) & 0xFF] & mask;
+    }
+    for (; i < count; ++i) out[i] = words[in[i]] & mask;
+}
+
+}  // namespace
+
 int BitsPerPixel(PixelFormat format) {
     switch (format) {
     case PixelFormat::SystemIndex8: return 8;
@@ -86,9 +103,7 @@ void Surface::StoreIndexedRow(int x, int y, const std::uint8_t* indices, int cou
     const std::uint8_t* __restrict in = indices + skip;
     ++m_changes;
     if (m_format == PixelFormat::Rgb24) {
-        const std::uint32_t mask = PixelMask(m_format);
-        std::uint32_t* __restrict out = m_rgb.data() + at;
-        for (std::size_t i = 0; i < n; ++i) out[i] = words[in[i]] & mask;
+        MapWords(in, words, PixelMask(m_format), m_rgb.data() + at, n);
         return;
     }
     MapBytes(in, bytes, m_index.data() + at, n);

@@ -9,7 +9,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <string_view>
 #include <system_error>
 
 #include "platform/base/upper_case.h"
@@ -36,20 +35,6 @@ unsigned char ListingType(mode_t mode) {
     return DT_UNKNOWN;
 }
 
-// The names in folder as the host lists them, without "." and ".."; none when it cannot be read.
-std::vector<ListedName> ListFolder(const fs::path& folder) {
-    std::vector<ListedName> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        names.push_back(ListedName{std::string(name), entry->d_type});
-    }
-    ::closedir(dir);
-    return names;
-}
-
 const std::vector<ListedName>* CachedListing(const HostView& view, const fs::path& folder) {
     for (const auto& [listed, names] : view.listings) {
         if (listed == folder) return &names;
@@ -57,14 +42,34 @@ const std::vector<ListedName>* CachedListing(const HostView& view, const fs::pat
     return nullptr;
 }
 
+// The folder's stamp, taken once a search.
+std::optional<FolderStamp> StampOf(const fs::path& folder, HostView& view) {
+    for (const auto& [stamped, stamp] : view.stamps) {
+        if (stamped == folder) return stamp;
+    }
+    std::optional<FolderStamp> stamp = StampFolder(folder);
+    if (stamp) view.stamps.emplace_back(folder, *stamp);
+    return stamp;
+}
+
 // The entry of folder that stands for the DOS name part (upper case), if any.
-std::optional<ListedName> FindPart(const fs::path& folder, const std::string& part, HostView& view) {
+std::optional<ListedName> FindPart(const fs::path& folder, const std::string& part, HostView& view,
+                                   KeptListings& kept) {
     const std::vector<ListedName>* names = CachedListing(view, folder);
+    // A listing kept from an earlier search serves while the folder is unchanged. Else the
+    // spelling as given wins over every other, so when it exists nothing need be listed.
+    std::optional<FolderStamp> stamp;
+    if (names == nullptr && kept.Holds(folder)) {
+        stamp = StampOf(folder, view);
+        if (stamp) names = kept.Find(folder, *stamp);
+    }
     if (names == nullptr) {
-        // The spelling as given wins over every other, so when it exists nothing need be listed.
         struct stat info {};
         if (::lstat((folder / part).c_str(), &info) == 0) return ListedName{part, ListingType(info.st_mode)};
+        // Stamped before it is read: a change while it is read leaves a stamp no later search sees.
+        if (!stamp) stamp = StampOf(folder, view);
         names = &view.listings.emplace_back(folder, ListFolder(folder)).second;
+        if (stamp) kept.Keep(folder, *stamp, *names);
     }
     const ListedName* best = nullptr;
     for (const ListedName& entry : *names) {
@@ -82,7 +87,8 @@ const std::optional<fs::path>& RealRoot(char drive, const fs::path& folder, Host
     if (fresh) {
         std::error_code ec;
         fs::path real = fs::canonical(folder, ec);
-        if (!ec && fs::is_directory(real, ec)) at->second = std::move(real);
+        // A folder's stamp says it is one; its first part's lookup takes the stamp from here.
+        if (!ec && StampOf(real, view)) at->second = std::move(real);
     }
     return at->second;
 }
@@ -120,7 +126,7 @@ HostEntry DriveMap::Find(const DosPath& path, HostView& view) const {
     for (std::size_t i = 0; i < path.parts.size(); ++i) {
         bool isLast = i + 1 == path.parts.size();
         DosError missing = isLast ? DosError::FileNotFound : DosError::PathNotFound;
-        std::optional<ListedName> entry = FindPart(current, path.parts[i], view);
+        std::optional<ListedName> entry = FindPart(current, path.parts[i], view, m_listings);
         if (!entry) {
             out.error = missing;
             return out;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/kernel/dos_path.h"
+#include "platform/kernel/folder_listings.h"
 
 namespace platform::kernel {
 
@@ -27,13 +28,10 @@ struct HostEntry {
 // What one search has seen of the host: each drive's real folder and the names of each folder it
 // listed, so that a search through several folders of a drive looks at each host folder once.
 // One lives no longer than one search: the host may change between searches.
-struct ListedName {
-    std::string name;
-    unsigned char type;  // as the listing gives it: DT_REG, DT_DIR, DT_LNK..., or DT_UNKNOWN
-};
 struct HostView {
     std::map<char, std::optional<std::filesystem::path>> roots;  // nullopt: the drive's folder is missing
     std::vector<std::pair<std::filesystem::path, std::vector<ListedName>>> listings;
+    std::vector<std::pair<std::filesystem::path, FolderStamp>> stamps;  // each folder stamped, once
 };
 
 class DriveMap {
@@ -46,7 +44,8 @@ public:
     // Finds the host entry of path. A part matches the host name that equals it ignoring ASCII
     // case; when several do, the one spelt exactly as given (upper case) wins, else the first in
     // byte order, so that the choice never depends on the order the host lists a folder in.
-    // The spelling as given is looked up first; only when it is missing is the folder listed.
+    // The spelling as given is looked up first; only when it is missing is the folder listed,
+    // or its listing from an earlier search taken while the folder is unchanged.
     HostEntry Find(const DosPath& path, HostView& view) const;
     HostEntry Find(const DosPath& path) const {
         HostView view;
@@ -55,6 +54,8 @@ public:
 
 private:
     std::map<char, std::filesystem::path> m_roots;
+    // Answers are as they would be without it (folder_listings.h), so finding stays const.
+    mutable KeptListings m_listings;
 };
 
 }  // namespace platform::kernel

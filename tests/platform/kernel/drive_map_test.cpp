@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "tests/support/temp_folder.h"
@@ -139,6 +141,30 @@ TEST_F(DriveMapTest, ExactSpellingsPassTheSameChecks) {
     }
     EXPECT_TRUE(drives.Find(Path('C', {"UPOUT"})).host.empty());
     EXPECT_TRUE(drives.Find(Path('C', {"UPALIAS"})).isFolder);
+}
+
+// Listings are kept from one search to the next only while their folders stay as they were:
+// once the folders are older than the clock's coarseness (so that their listings are kept), a
+// name added, a file turned into a link to outside and a link turned to point outside are each
+// seen by the next search, through the same drive map.
+TEST_F(DriveMapTest, KeptListingsFollowTheHost) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+    ASSERT_EQ(drives.Find(Path('C', {"TITLE", "README.TXT"})).error, DosError::None);
+    ASSERT_EQ(drives.Find(Path('C', {"TITLE", "PICS", "SKY.BMP"})).error, DosError::None);
+    ASSERT_EQ(drives.Find(Path('C', {"ALIAS", "README.TXT"})).error, DosError::None);
+    ASSERT_EQ(drives.Find(Path('C', {"TITLE", "NOTES.TXT"})).error, DosError::FileNotFound);
+
+    tree.Write("c/Title/Notes.txt", "added");
+    fs::remove(tree / "c/Title/Pics/Sky.bmp");
+    tree.Link("c/Title/Pics/Sky.bmp", tree / "outside/secret.txt");
+    fs::remove(tree / "c/alias");
+    tree.Link("c/alias", tree / "outside");
+
+    HostEntry added = drives.Find(Path('C', {"TITLE", "NOTES.TXT"}));
+    EXPECT_EQ(added.error, DosError::None);
+    EXPECT_EQ(added.host, fs::canonical(tree / "c/Title/Notes.txt"));
+    EXPECT_EQ(drives.Find(Path('C', {"TITLE", "PICS", "SKY.BMP"})).error, DosError::AccessDenied);
+    EXPECT_EQ(drives.Find(Path('C', {"ALIAS", "SECRET.TXT"})).error, DosError::AccessDenied);
 }
 
 }  // namespace
