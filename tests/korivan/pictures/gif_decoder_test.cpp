@@ -4,6 +4,7 @@
 // and DrawGifFile on the screen (placement, palette hand-over, result).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "tests/korivan/pictures/gif_builder.h"
 #include "tests/korivan/pictures/gif_decoding_fixture.h"
 #include "korivan/host/library_state.h"
+#include "korivan/pictures/gif_image.h"
 #include "korivan/pictures/gif_reader.h"
 #include "korivan/pictures/gif_renderer.h"
 #include "tests/korivan/pictures/picture_fixture.h"
@@ -180,6 +182,55 @@ TEST_F(GifDecoderTest, DataThatEndsBeforeTheEndCodeAndTheLastPixelIsAReadError) 
     g.width = 3;
     g.height = 1;
     EXPECT_TRUE(Decode(MakeGif(g)).loaded);
+}
+
+// The file is left just past the last sub-block the codes taken needed, or where the read that
+// found the data ended left it, whatever follows; the first case reads its end code.
+TEST_F(GifDecoderTest, DecodingLeavesTheFilePastTheLastSubBlockItsCodesNeeded) {
+    std::string codes = picture_test::PackCodes(4, LiteralCodes(4, {9, 8, 7, 6}));  // six 5-bit codes
+    ASSERT_EQ(codes.size(), 4u);
+    std::string oneByteBlocks;
+    for (char c : codes) oneByteBlocks += std::string(1, '\x01') + c;
+    const std::string junk("\x01\x55\x01\x55\0", 5);
+    static const struct {
+        const char* name;
+        int width, height;
+        std::string data;
+        DWORD cut;       // file bytes after the data's start kept; 0: all
+        LONG result;
+        DWORD position;  // after the data's start
+    } cases[] = {
+        {"end code in the fourth block", 3, 3, oneByteBlocks + junk, 0, 0, 8},
+        {"last pixel in the third block", 3, 1, oneByteBlocks + junk, 0, 0, 6},
+        {"zero-length block after two", 3, 3, oneByteBlocks.substr(0, 4) + std::string(1, '\0') + junk, 0,
+         GIF_SHORT_READ, 5},
+        {"file ends inside a block", 3, 3, std::string(1, '\x04') + codes + junk, 3, GIF_SHORT_READ, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GifSpec g;
+        g.width = c.width;
+        g.height = c.height;
+        g.globalBits = 3;
+        g.codeSize = 4;
+        g.data = c.data;
+        std::string file = MakeGif(g);
+        DWORD dataStart = static_cast<DWORD>(file.size() - c.data.size() - 1);
+        if (c.cut != 0) file.resize(dataStart + c.cut);
+        folder.Write("PIC.GIF", file);
+        GifReaderContext context{};
+        std::strcpy(context.path, "PIC.GIF");
+        context.requests = GIF_REQ_OPEN | GIF_REQ_HEADER;
+        ASSERT_EQ(ServeGifRequests(&context, nullptr), 0);
+        ASSERT_EQ(context.imageDataPosition, dataStart);
+        context.requests = GIF_REQ_DECODE;
+        std::vector<BYTE> bitmap(static_cast<std::size_t>(DecodeGifImage(&context, nullptr)));
+        context.size = static_cast<DWORD>(bitmap.size());
+        EXPECT_EQ(DecodeGifImage(&context, bitmap.data()), c.result);
+        EXPECT_EQ(context.dataEndPosition, dataStart + c.position);
+        context.requests = GIF_REQ_CLOSE;
+        ServeGifRequests(&context, nullptr);
+    }
 }
 
 TEST_F(GifDecoderTest, ReaderRefusesWhatItCannotServe) {
