@@ -27,6 +27,7 @@ namespace {
 using platform::DisplayMode;
 using platform::mmsystem::FrameFormat;
 using platform::mmsystem::VideoFrame;
+using testsupport::NearestSystemColour;
 
 constexpr std::uint32_t WIDTH = 37;  // not a multiple of the vector loops' eight pixels
 constexpr std::uint32_t HEIGHT = 9;
@@ -111,40 +112,23 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-// The system colour nearest to `colour`, the lowest slot among equals.
-COLORREF NearestSystemColour(HDC dc, COLORREF colour) {
-    PALETTEENTRY system[256]{};
-    GetSystemPaletteEntries(dc, 0, 256, system);
-    COLORREF best = 0;
-    long bestDistance = -1;
-    for (const PALETTEENTRY& e : system) {
-        long dr = e.peRed - GetRValue(colour), dg = e.peGreen - GetGValue(colour), db = e.peBlue - GetBValue(colour);
-        long distance = dr * dr + dg * dg + db * db;
-        if (bestDistance < 0 || distance < bestDistance) {
-            bestDistance = distance;
-            best = RGB(e.peRed, e.peGreen, e.peBlue);
-        }
-    }
-    return best;
-}
-
 // What the display shows for a frame's colour: itself, or on the palette display for a true-colour
 // frame the nearest system colour to its top five bits a channel.
-COLORREF Shown(HDC dc, const TestFrame& frame, DisplayMode display, std::uint32_t x, std::uint32_t y) {
+COLORREF Shown(const TestFrame& frame, DisplayMode display, std::uint32_t x, std::uint32_t y) {
     COLORREF colour = frame.ColourAt(x, y);
     if (display == DisplayMode::TrueColor || frame.frame.Palettised()) return colour;
     auto top5 = [](BYTE v) { return Widen5(v >> 3); };
-    return NearestSystemColour(dc, RGB(top5(GetRValue(colour)), top5(GetGValue(colour)), top5(GetBValue(colour))));
+    return NearestSystemColour(RGB(top5(GetRValue(colour)), top5(GetGValue(colour)), top5(GetBValue(colour))));
 }
 
 // How many pixels of the painted area differ from what `frame` should show there, with the pixels
 // just right of it and below it, which must keep the black they had.
-int WrongPixels(HDC dc, const TestFrame& frame, DisplayMode display, int zoom) {
+int WrongPixels(const TestFrame& frame, DisplayMode display, int zoom) {
     int wrong = 0;
     for (int sy = Y; sy <= Y + static_cast<int>(HEIGHT) * zoom; ++sy) {
         for (int sx = X; sx <= X + static_cast<int>(WIDTH) * zoom; ++sx) {
             auto x = static_cast<std::uint32_t>((sx - X) / zoom), y = static_cast<std::uint32_t>((sy - Y) / zoom);
-            COLORREF expect = x < WIDTH && y < HEIGHT ? Shown(dc, frame, display, x, y) : RGB(0, 0, 0);
+            COLORREF expect = x < WIDTH && y < HEIGHT ? Shown(frame, display, x, y) : RGB(0, 0, 0);
             wrong += platform::gdi::ScreenPixelRgb(sx, sy) != expect;
         }
     }
@@ -188,26 +172,26 @@ void PaintTheSequence(const PainterCase& c) {
     };
 
     paint(dc, a);
-    EXPECT_EQ(WrongPixels(dc, a, c.display, c.zoom), 0) << "the first frame";
+    EXPECT_EQ(WrongPixels(a, c.display, c.zoom), 0) << "the first frame";
     paint(dc, b);
-    EXPECT_EQ(WrongPixels(dc, b, c.display, c.zoom), 0) << "some rows changed";
+    EXPECT_EQ(WrongPixels(b, c.display, c.zoom), 0) << "some rows changed";
     // An indexed frame keeps its colours only through its own palette, realised again.
     Realise(dc, palette != 0 ? palette : other);
     paint(dc, b);
-    EXPECT_EQ(WrongPixels(dc, b, c.display, c.zoom), 0) << "after the system palette changed";
+    EXPECT_EQ(WrongPixels(b, c.display, c.zoom), 0) << "after the system palette changed";
     paint(dc, a);
-    EXPECT_EQ(WrongPixels(dc, a, c.display, c.zoom), 0) << "the first frame again";
+    EXPECT_EQ(WrongPixels(a, c.display, c.zoom), 0) << "the first frame again";
     RECT area{X, Y, static_cast<INT>(X + static_cast<int>(WIDTH) * c.zoom),
               static_cast<INT>(Y + static_cast<int>(HEIGHT) * c.zoom)};
     FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     paint(dc, a);
-    EXPECT_EQ(WrongPixels(dc, a, c.display, c.zoom), 0) << "after something drew over it";
+    EXPECT_EQ(WrongPixels(a, c.display, c.zoom), 0) << "after something drew over it";
     // Covered below its third row (by a window that drew nothing), then uncovered.
     HDC covered = gdi_test::OpenDC(0x5000, POINT{0, 0}, {RECT{0, 0, 640, static_cast<INT>(Y + 3 * c.zoom)}});
     paint(covered, b);
     platform::gdi::CloseWindowDC(covered);
     paint(dc, b);
-    EXPECT_EQ(WrongPixels(dc, b, c.display, c.zoom), 0) << "seen whole again after part of it was covered";
+    EXPECT_EQ(WrongPixels(b, c.display, c.zoom), 0) << "seen whole again after part of it was covered";
     // Another palette takes the system's colours and an indexed frame's own is realised again
     // behind it: its entries now show through other slots.
     Realise(dc, other);

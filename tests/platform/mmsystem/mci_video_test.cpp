@@ -42,25 +42,6 @@ bool Near(COLORREF a, COLORREF b, int tolerance) {
            std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 
-// The colour a display shows for `colour` when it has to take the nearest of the system palette.
-COLORREF NearestSystemColour(COLORREF colour) {
-    HDC dc = GetDC(0);
-    PALETTEENTRY system[256]{};
-    GetSystemPaletteEntries(dc, 0, 256, system);
-    ReleaseDC(0, dc);
-    COLORREF best = 0;
-    long bestDistance = -1;
-    for (const PALETTEENTRY& e : system) {
-        long dr = e.peRed - GetRValue(colour), dg = e.peGreen - GetGValue(colour), db = e.peBlue - GetBValue(colour);
-        long distance = dr * dr + dg * dg + db * db;
-        if (bestDistance < 0 || distance < bestDistance) {
-            bestDistance = distance;
-            best = RGB(e.peRed, e.peGreen, e.peBlue);
-        }
-    }
-    return best;
-}
-
 class VideoMachine {
 public:
     VideoMachine(platform::DisplayMode mode, const std::string& file, bool mpeg = false)

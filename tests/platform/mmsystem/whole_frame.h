@@ -1,13 +1,14 @@
 // whole_frame.h: what tests of the video painter compare a drawing with, pixel for pixel: a screen
 // area's pixels as stored (the system slot on the palette display) and as shown, and what a
 // painter of its own leaves there drawing a frame whole; a palette of other colours to realise
-// over a video's.
+// over a video's; the system colour a display shows for a colour it has no slot of.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/api/gdi.h"
+#include "platform/api/user_paint.h"
 #include "platform/gdi/screen_access.h"
 #include "platform/mmsystem/frame_painter.h"
 
@@ -37,6 +38,26 @@ inline int DifferentPixels(const std::vector<std::uint64_t>& a, const std::vecto
     int different = 0;
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) different += a[i] != b[i];
     return different + static_cast<int>(a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
+}
+
+// The system colour nearest to `colour`, the lowest slot among equals: what the palette display
+// shows for a colour it has to take from the system palette.
+inline COLORREF NearestSystemColour(COLORREF colour) {
+    HDC dc = GetDC(0);
+    PALETTEENTRY system[256]{};
+    GetSystemPaletteEntries(dc, 0, 256, system);
+    ReleaseDC(0, dc);
+    COLORREF best = 0;
+    long bestDistance = -1;
+    for (const PALETTEENTRY& e : system) {
+        long dr = e.peRed - GetRValue(colour), dg = e.peGreen - GetGValue(colour), db = e.peBlue - GetBValue(colour);
+        long distance = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || distance < bestDistance) {
+            bestDistance = distance;
+            best = RGB(e.peRed, e.peGreen, e.peBlue);
+        }
+    }
+    return best;
 }
 
 // A palette of `count` colours (at most 128) of its own, to realise over others.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gdi/png_writer.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/png_image.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"
@@ -32,10 +33,7 @@ constexpr const char* SCENARIO =
     "screenshot stars.png\n"
     "quit\n";
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::ReadFile;
 
 void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/gdi/png_writer.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/png_image.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"
@@ -35,10 +36,7 @@ fs::path FindOnPath(const std::string& program) {
     return {};
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::ReadFile;
 
 std::string PercentDecoded(const std::string& text) {
     std::string decoded;

@@ -12,6 +12,7 @@
 #include "korivan/host/exports.h"
 #include "player/run/title_location.h"
 #include "player/scenario/scenario.h"
+#include "tests/support/file_bytes.h"
 #include "viewer/macro/macro_parser.h"
 #include "viewer/title/title_parser.h"
 
@@ -19,10 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::ReadFile;
 
 fs::path DemoFolder() { return fs::path(KORIVAN_TEST_DATA) / ".." / ".." / "titles" / "starvale-demo"; }
 

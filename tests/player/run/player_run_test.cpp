@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/png_image.h"
 #include "tests/support/temp_folder.h"
 
@@ -35,10 +36,7 @@ RunResult RunWith(const PlayerOptions& options) {
 constexpr const char* HELD_NOTHING =
     R"("ev":"held","globalBlocks":0,"gdiObjects":0,"atoms":0,"cursors":0,"timers":0,"windows":0,"files":0,"mciDevices":0})";
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::ReadFile;
 
 TEST(PlayerRun, MistakesFoundBeforeRunningExitWithStatus2AndFileLine) {
     testsupport::TempFolder folder;

@@ -10,16 +10,14 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::ReadFile;
 
 // A wait no run finishes: a thousand virtual days headless, a day of the real clock in a window.
 std::string LongWaits(int days) {

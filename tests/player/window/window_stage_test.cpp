@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/png_image.h"
 #include "tests/support/temp_folder.h"
 
@@ -18,10 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::ReadFile;
 
 TEST(WindowStage, AsAPersonMeetsIt) {
     ASSERT_EQ(std::system("command -v xvfb-run > /dev/null && command -v xdotool > /dev/null && "
