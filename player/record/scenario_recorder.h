@@ -84,8 +84,9 @@ private:
     std::vector<std::string> m_lines;
     std::uint64_t m_writtenUntil = 0;  // the moment of the last wait-until
     std::size_t m_answerSlot = 0;      // where the next box's answer line goes
-    std::optional<std::size_t> m_heldMoveLine;  // this frame's move with a button held
-    std::uint64_t m_heldMoveAt = 0;
+    // The move written with a button held, at the last wait-until's moment: a later move of that
+    // moment takes its place.
+    std::optional<std::size_t> m_heldMoveLine;
     std::optional<PendingMove> m_pendingMove;
     bool m_leftHeld = false;
     bool m_rightHeld = false;

@@ -115,32 +115,32 @@ bool WindowStage::Frame(TitleSession& session, std::uint64_t ms) {
     return session.Running() && !m_stop.Requested(session);
 }
 
+// Each input goes to the recorder, when there is one, as it goes to the machine; a capture is
+// recorded once written (WriteCapture).
 void WindowStage::Deliver(TitleSession& session, const WindowEvent& event) {
-    if (m_recorder != nullptr && event.kind != WindowEvent::Kind::Screenshot) Record(event);
     MouseButtonKind button = event.rightButton ? MouseButtonKind::Right : MouseButtonKind::Left;
     switch (event.kind) {
-        case WindowEvent::Kind::MouseMove: MoveMouse(event.x, event.y); break;
-        case WindowEvent::Kind::MouseDown: PressMouse(event.x, event.y, button); break;
-        case WindowEvent::Kind::MouseUp: ReleaseMouse(event.x, event.y, button); break;
+        case WindowEvent::Kind::MouseMove:
+            if (m_recorder != nullptr) m_recorder->Move(event.x, event.y);
+            MoveMouse(event.x, event.y);
+            break;
+        case WindowEvent::Kind::MouseDown:
+            if (m_recorder != nullptr) m_recorder->Press(event.x, event.y, button);
+            PressMouse(event.x, event.y, button);
+            break;
+        case WindowEvent::Kind::MouseUp:
+            if (m_recorder != nullptr) m_recorder->Release(event.x, event.y, button);
+            ReleaseMouse(event.x, event.y, button);
+            break;
         case WindowEvent::Kind::Key:
+            if (m_recorder != nullptr) m_recorder->Key(event.key);
             TypeKey(event.key);
             break;
         case WindowEvent::Kind::CloseRequest:
+            if (m_recorder != nullptr) m_recorder->Close();
             session.AskToClose();
             break;
         case WindowEvent::Kind::Screenshot: WriteCapture(); break;
-    }
-}
-
-void WindowStage::Record(const WindowEvent& event) {
-    MouseButtonKind button = event.rightButton ? MouseButtonKind::Right : MouseButtonKind::Left;
-    switch (event.kind) {
-        case WindowEvent::Kind::MouseMove: m_recorder->Move(event.x, event.y); break;
-        case WindowEvent::Kind::MouseDown: m_recorder->Press(event.x, event.y, button); break;
-        case WindowEvent::Kind::MouseUp: m_recorder->Release(event.x, event.y, button); break;
-        case WindowEvent::Kind::Key: m_recorder->Key(event.key); break;
-        case WindowEvent::Kind::CloseRequest: m_recorder->Close(); break;
-        case WindowEvent::Kind::Screenshot: break;  // recorded once written (WriteCapture)
     }
 }
 

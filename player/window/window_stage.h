@@ -60,7 +60,6 @@ private:
     // nothing runs.
     bool Frame(TitleSession& session, std::uint64_t ms);
     void Deliver(TitleSession& session, const WindowEvent& event);
-    void Record(const WindowEvent& event);
     void Show();
     void UpdatePointer();
     void ArmFrameAlarm(TitleSession& session);
