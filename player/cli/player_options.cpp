@@ -10,25 +10,6 @@
 
 namespace player {
 
-std::optional<platform::DisplayMode> DisplayModeNamed(std::string_view word) {
-    if (word == "palette") return platform::DisplayMode::Palette256;
-    if (word == "truecolor") return platform::DisplayMode::TrueColor;
-    if (word == "16") return platform::DisplayMode::Colors16;
-    return std::nullopt;
-}
-
-std::optional<platform::FontSetting> FontSettingNamed(std::string_view word) {
-    if (word == "standard") return platform::FontSetting::Standard;
-    if (word == "large") return platform::FontSetting::Large;
-    return std::nullopt;
-}
-
-std::optional<bool> YesNoNamed(std::string_view word) {
-    if (word == "yes") return true;
-    if (word == "no") return false;
-    return std::nullopt;
-}
-
 namespace {
 
 // Options with a short form use its letter; the others count from 256, past every letter.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/machine_config.h"
+#include "player/scenario/setting_words.h"
 #include "player/check/check_options.h"
 
 namespace player {
@@ -56,10 +57,5 @@ bool ParsePlayerOptions(const std::vector<std::string_view>& args, PlayerOptions
 std::string PlayerHelpText();
 // The text of --version: the version line, then the copyright and licence line.
 std::string PlayerVersionText(std::string_view version);
-
-// Settings words shared with the scenario language; nullopt for a word that is not one.
-std::optional<platform::DisplayMode> DisplayModeNamed(std::string_view word);
-std::optional<platform::FontSetting> FontSettingNamed(std::string_view word);
-std::optional<bool> YesNoNamed(std::string_view word);
 
 }  // namespace player

@@ -3,6 +3,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/user/message_box_window.h"
+#include "player/scenario/setting_words.h"
 
 namespace player {
 
@@ -23,23 +24,14 @@ std::string Quoted(std::string_view text) {
     return out + "\"";
 }
 
-const char* DisplayWord(platform::DisplayMode mode) {
-    switch (mode) {
-        case platform::DisplayMode::TrueColor: return "truecolor";
-        case platform::DisplayMode::Colors16: return "16";
-        case platform::DisplayMode::Palette256: break;
-    }
-    return "palette";
-}
-
 }  // namespace
 
 std::vector<std::string> SettingLines(const platform::MachineConfig& config) {
     std::string waves = "wave-devices";
     for (const std::string& name : config.waveDevices) waves += " " + Quoted(name);
     if (config.waveDevices.empty()) waves += " none";
-    return {std::string("display ") + DisplayWord(config.display),
-            std::string("fonts ") + (config.fonts == platform::FontSetting::Large ? "large" : "standard"), waves,
+    return {std::string("display ") + DisplayModeWord(config.display),
+            std::string("fonts ") + FontSettingWord(config.fonts), waves,
             std::string("video ") + (config.aviVideo && config.mpegVideo ? "yes" : "no")};
 }
 
@@ -122,14 +114,12 @@ void ScenarioRecorder::Move(int x, int y) {
         return;
     }
     // With a button held every frame's position counts, the last of the frame for all of it.
-    std::uint64_t now = Now();
-    if (m_heldMoveLine && m_heldMoveAt == now) {
+    if (m_heldMoveLine && Now() == m_writtenUntil) {
         m_lines[*m_heldMoveLine] = "move " + Point(x, y);
         return;
     }
     WriteAction("move " + Point(x, y));
     m_heldMoveLine = m_lines.size() - 1;
-    m_heldMoveAt = now;
 }
 
 void ScenarioRecorder::Press(int x, int y, MouseButtonKind button) {

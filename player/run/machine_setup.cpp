@@ -2,6 +2,7 @@
 #include "player/run/machine_setup.h"
 
 #include "platform/api/user_dialogs.h"
+#include "platform/user/message_box.h"
 
 namespace player {
 
@@ -81,13 +82,9 @@ bool MapFolders(const MachineSettings& settings, const fs::path& titleHostDir, c
 }
 
 int AnswerButtonNamed(std::string_view word) {
-    if (word == "yes") return IDYES;
-    if (word == "no") return IDNO;
-    if (word == "ok") return IDOK;
-    if (word == "cancel") return IDCANCEL;
-    if (word == "abort") return IDABORT;
-    if (word == "retry") return IDRETRY;
-    if (word == "ignore") return IDIGNORE;
+    for (int button = IDOK; button <= IDNO; ++button) {
+        if (word == platform::user::AnswerName(button)) return button;
+    }
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/base/trim.h"
+#include "player/scenario/setting_words.h"
 
 namespace player {
 
@@ -204,12 +205,12 @@ bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyNam
         switch (command.kind) {
             case CommandKind::Display:
                 if (!expect(1, "palette, truecolor or 16")) return false;
-                if (!OneOf(words[0], {"palette", "truecolor", "16"}))
+                if (!DisplayModeNamed(words[0]))
                     return reader.Fail("display takes palette, truecolor or 16");
                 command.texts = words;
                 break;
             case CommandKind::Fonts:
-                if (!expect(1, "standard or large") || !OneOf(words[0], {"standard", "large"}))
+                if (!expect(1, "standard or large") || !FontSettingNamed(words[0]))
                     return reader.Fail("fonts takes standard or large");
                 command.texts = words;
                 break;
@@ -219,7 +220,7 @@ bool ParseScenario(std::string_view text, std::string_view file, bool (*isKeyNam
                 command.texts = words;
                 break;
             case CommandKind::Video:
-                if (!expect(1, "yes or no") || !OneOf(words[0], {"yes", "no"}))
+                if (!expect(1, "yes or no") || !YesNoNamed(words[0]))
                     return reader.Fail("video takes yes or no");
                 command.flag = words[0] == "yes";
                 break;
