@@ -37,7 +37,6 @@ struct LzwState {
     WORD clearCode;     // 2^code size
     WORD endCode;       // clear code + 1
     WORD nextCode;      // where the next table entry goes; 4096 when the table is full
-    WORD threshold;     // the next code value that needs one bit more
     WORD previousCode;
     bool hasPrevious;   // false at the start and after a clear code: the next code is a literal
     bool ended;
@@ -77,7 +76,6 @@ LzwTables tables;
 void ResetTable() {
     lzw.codeWidth = lzw.initialWidth;
     lzw.nextCode = static_cast<WORD>(lzw.endCode + 1);
-    lzw.threshold = static_cast<WORD>(2 * lzw.clearCode);
     lzw.hasPrevious = false;
 }
 
@@ -120,7 +118,6 @@ struct CodeReader {
     WORD reservoirBits = lzw.reservoirBits;
     WORD codeWidth = lzw.codeWidth;
     WORD nextCode = lzw.nextCode;
-    WORD threshold = lzw.threshold;
     WORD previousCode = lzw.previousCode;
     bool hasPrevious = lzw.hasPrevious;
     UINT blockIndex = lzw.blockIndex;
@@ -135,7 +132,6 @@ struct CodeReader {
         lzw.reservoirBits = reservoirBits;
         lzw.codeWidth = codeWidth;
         lzw.nextCode = nextCode;
-        lzw.threshold = threshold;
         lzw.previousCode = previousCode;
         lzw.hasPrevious = hasPrevious;
         lzw.blockIndex = blockIndex;
@@ -189,7 +185,6 @@ struct CodeReader {
     void Reset() {
         codeWidth = initialWidth;
         nextCode = static_cast<WORD>(endCode + 1);
-        threshold = static_cast<WORD>(2 * clearCode);
         hasPrevious = false;
     }
 
@@ -207,10 +202,10 @@ struct CodeReader {
         entry.head = used != 0 ? previous.head : previousCode;
         entry.length = static_cast<WORD>(previous.length + 1);
         entry.first = previous.first;
-        if (++nextCode == threshold) {
-            threshold = static_cast<WORD>(threshold * 2);
-            if (codeWidth < MAX_CODE_WIDTH) ++codeWidth;
-        }
+        // Codes widen as the table reaches each power of two: the first is twice the clear
+        // code, since the table starts above the clear code and below its double.
+        ++nextCode;
+        if ((nextCode & (nextCode - 1)) == 0 && codeWidth < MAX_CODE_WIDTH) ++codeWidth;
     }
 
     // Reads codes up to the next one that stands for a string and answers that code (its

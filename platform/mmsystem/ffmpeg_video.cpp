@@ -14,8 +14,13 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstring>
 #include <mutex>
+#include <span>
+
+#include "platform/mmsystem/video1_decoder.h"
 
 namespace platform::mmsystem {
 
@@ -305,6 +310,22 @@ private:
     }
 };
 
+// Serials of the frames streams give, unique in the process.
+std::uint64_t NextFrameSerial() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+// A video palette as a packet's side data gives it: 256 words of alpha, red, green, blue.
+std::array<RGBQUAD, 256> ColoursOf(const std::uint32_t* palette) {
+    std::array<RGBQUAD, 256> colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        std::uint32_t argb = palette[i];
+        colours[i] = RGBQUAD{static_cast<BYTE>(argb), static_cast<BYTE>(argb >> 8), static_cast<BYTE>(argb >> 16), 0};
+    }
+    return colours;
+}
+
 // The packed formats the drivers' codecs give are shown as they are; any other goes through the
 // scaler into blue, green, red.
 bool NativeFormat(AVPixelFormat format, FrameFormat& out) {
@@ -349,10 +370,16 @@ public:
             std::string reason;
             if (!Restart(reason)) return nullptr;
         }
+        // The blocks written since the frame given last: what a failed call decoded counts too.
+        if (m_video1 && m_changesGiven) m_video1->ClearChanges();
+        m_changesGiven = false;
         while (m_next <= index) {
             if (!DecodeNext()) return nullptr;
             ++m_next;
         }
+        m_last.follows = m_givenSerial;
+        m_last.serial = m_givenSerial = NextFrameSerial();
+        m_changesGiven = true;
         return &m_last;
     }
 
@@ -362,6 +389,8 @@ private:
 
     bool Restart(std::string& reason) {
         m_codec.reset();
+        m_video1.reset();
+        m_givenSerial = 0;
         m_demuxer = Demuxer::Open(m_bytes, m_container, reason);
         if (!m_demuxer) return false;
         m_index = m_demuxer->BestStream(AVMEDIA_TYPE_VIDEO);
@@ -375,15 +404,25 @@ private:
                      ", which the driver does not play";
             return false;
         }
-        m_codec = OpenCodec(stream, reason);
-        if (!m_codec) return false;
-        if (m_codec->width < 1 || m_codec->height < 1 || m_codec->width > static_cast<int>(MAX_VIDEO_SIDE) ||
-            m_codec->height > static_cast<int>(MAX_VIDEO_SIDE)) {
+        // Video 1 is decoded here, for the blocks each frame writes (video1_decoder.h).
+        bool video1 = stream->codecpar->codec_id == AV_CODEC_ID_MSVIDEO1;
+        if (!video1) {
+            m_codec = OpenCodec(stream, reason);
+            if (!m_codec) return false;
+        }
+        int width = video1 ? stream->codecpar->width : m_codec->width;
+        int height = video1 ? stream->codecpar->height : m_codec->height;
+        if (width < 1 || height < 1 || width > static_cast<int>(MAX_VIDEO_SIDE) ||
+            height > static_cast<int>(MAX_VIDEO_SIDE)) {
             reason = "its frame size is zero or absurd";
             return false;
         }
-        m_info.width = static_cast<std::uint32_t>(m_codec->width);
-        m_info.height = static_cast<std::uint32_t>(m_codec->height);
+        m_info.width = static_cast<std::uint32_t>(width);
+        m_info.height = static_cast<std::uint32_t>(height);
+        if (video1) {
+            int bits = stream->codecpar->bits_per_coded_sample == 8 ? 8 : 16;  // FFmpeg's reading of it
+            m_video1 = std::make_unique<Video1Decoder>(m_info.width, m_info.height, bits);
+        }
         m_info.microSecPerFrame = MicroSecondsPerFrame(stream);
 
         if (!m_packet) m_packet.reset(av_packet_alloc());
@@ -400,11 +439,26 @@ private:
 
     // The decoder's next frame becomes the one shown; the previous one's pixels are let go.
     bool DecodeNext() {
+        if (m_video1) return DecodeVideo1Next();
         av_frame_unref(m_shown.get());
         m_hasLast = false;
         if (!ReceiveFrame(*m_demuxer, m_index, m_codec.get(), m_packet.get(), m_shown.get(), m_draining)) return false;
         m_hasLast = Describe(*m_shown, m_last);
         return m_hasLast;
+    }
+
+    // The next packet decoded over the frame before; a palette it brings is the frame's from now on.
+    bool DecodeVideo1Next() {
+        m_hasLast = false;
+        if (!m_demuxer->NextPacket(m_index, m_packet.get())) return false;
+        std::size_t paletteBytes = 0;
+        const std::uint8_t* palette = av_packet_get_side_data(m_packet.get(), AV_PKT_DATA_PALETTE, &paletteBytes);
+        if (palette != nullptr && paletteBytes >= AVPALETTE_SIZE)
+            m_video1->SetColours(ColoursOf(reinterpret_cast<const std::uint32_t*>(palette)));
+        m_video1->Decode(std::span<const std::uint8_t>(m_packet->data, static_cast<std::size_t>(m_packet->size)));
+        m_video1->Describe(m_last);
+        m_hasLast = true;
+        return true;
     }
 
     // A decoded frame as the drivers draw it, at the size the stream opened with.
@@ -416,14 +470,8 @@ private:
         if (!NativeFormat(static_cast<AVPixelFormat>(decoded.format), out.format)) return Scale(decoded, out);
         out.top = decoded.data[0];
         out.stride = decoded.linesize[0];
-        if (out.format == FrameFormat::Indexed8) {
-            const auto* palette = reinterpret_cast<const std::uint32_t*>(decoded.data[1]);
-            for (std::size_t i = 0; i < out.colours.size(); ++i) {
-                std::uint32_t argb = palette[i];
-                out.colours[i] = RGBQUAD{static_cast<BYTE>(argb), static_cast<BYTE>(argb >> 8),
-                                         static_cast<BYTE>(argb >> 16), 0};
-            }
-        }
+        if (out.format == FrameFormat::Indexed8)
+            out.colours = ColoursOf(reinterpret_cast<const std::uint32_t*>(decoded.data[1]));
         return true;
     }
 
@@ -449,7 +497,8 @@ private:
     VideoInfo m_info;
     VideoSound m_sound;
     std::unique_ptr<Demuxer> m_demuxer;
-    CodecContext m_codec;
+    CodecContext m_codec;                 // FFmpeg's decoder, for every codec but Video 1
+    std::unique_ptr<Video1Decoder> m_video1;  // or ours
     PacketPtr m_packet;
     FramePtr m_shown;                   // the decoder's frame that m_last describes
     std::vector<std::uint8_t> m_scaled;  // a frame of another format, as blue, green, red
@@ -458,6 +507,8 @@ private:
     std::uint32_t m_next = 0;  // the frame the decoder gives next
     bool m_hasLast = false;    // m_last holds frame m_next - 1
     bool m_draining = false;
+    std::uint64_t m_givenSerial = 0;  // the serial of the frame Frame gave last since the start
+    bool m_changesGiven = false;      // the blocks m_video1 marks were handed out with that frame
     VideoFrame m_last;
 };
 

@@ -37,6 +37,10 @@ struct VideoInfo {
 // little-endian word).
 enum class FrameFormat { Indexed8, Bgr24, Rgb24, Rgb555 };
 
+// The side of the blocks a decoder may say changed: a frame's grid of them starts at its top-left
+// corner, the last column and row cut by the frame's edges.
+constexpr std::uint32_t CHANGE_BLOCK_SIDE = 4;
+
 struct VideoFrame {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
@@ -44,9 +48,18 @@ struct VideoFrame {
     const std::uint8_t* top = nullptr;  // the top row
     std::ptrdiff_t stride = 0;          // from a row to the one below it; negative when stored bottom-up
     std::array<RGBQUAD, 256> colours{};  // the colour table of an indexed frame
+    // This frame as its stream gave it, unique in the process (0: not given by a stream), and the
+    // frame the stream gave just before it (0: none since it started decoding again).
+    std::uint64_t serial = 0;
+    std::uint64_t follows = 0;
+    // When the decoder knows them, the blocks in which this frame may differ from frame `follows`:
+    // a flag a block, rows of blocks from the top, BlocksWide() a row; null when it does not say.
+    const std::uint8_t* changedBlocks = nullptr;
 
     bool Palettised() const { return format == FrameFormat::Indexed8; }
     const std::uint8_t* Row(std::uint32_t y) const { return top + static_cast<std::ptrdiff_t>(y) * stride; }
+    std::uint32_t BlocksWide() const { return (width + CHANGE_BLOCK_SIDE - 1) / CHANGE_BLOCK_SIDE; }
+    std::uint32_t BlocksHigh() const { return (height + CHANGE_BLOCK_SIDE - 1) / CHANGE_BLOCK_SIDE; }
 };
 
 struct VideoSound {

@@ -1,0 +1,123 @@
+// video1_decoder.cpp: one pass over the blocks, bottom row of blocks first; a block's colours are
+// read into a table of up to eight, and each pixel takes the entry its mask bit (and, for eight
+// colours, its quadrant) names.
+#include "platform/mmsystem/video1_decoder.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+
+namespace platform::mmsystem {
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "16-bit pixels are kept as little-endian words");
+
+constexpr std::uint32_t SIDE = 4;
+constexpr std::uint8_t SKIP = 0x84;
+constexpr std::uint8_t SKIP_MASK = 0xFC;
+constexpr std::uint8_t ONE_COLOUR = 0x80;
+constexpr std::uint8_t EIGHT_COLOURS_8BIT = 0x90;
+constexpr std::uint16_t EIGHT_COLOURS_16BIT = 0x8000;
+
+template <typename Pixel>
+Pixel ReadPixel(const std::uint8_t* at) {
+    Pixel value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+// The block whose bottom row starts at `bottom` (rows `stride` bytes apart, going up), each pixel
+// the entry of `colours` its mask bit names: a set bit the first of its pair, the pair its
+// quadrant's when `quadrants`, else the only one.
+template <typename Pixel>
+void PutBlock(std::uint8_t* bottom, std::size_t stride, std::uint32_t mask, const Pixel* colours, bool quadrants) {
+    for (std::uint32_t up = 0; up < SIDE; ++up) {
+        auto* row = reinterpret_cast<Pixel*>(bottom - up * stride);
+        for (std::uint32_t x = 0; x < SIDE; ++x, mask >>= 1) {
+            std::uint32_t pair = quadrants ? ((up & 2) << 1) + (x & 2) : 0;
+            row[x] = colours[pair + ((mask & 1) ^ 1)];
+        }
+    }
+}
+
+}  // namespace
+
+Video1Decoder::Video1Decoder(std::uint32_t width, std::uint32_t height, int bits)
+    : m_width(width), m_height(height), m_bits(bits == 8 ? 8 : 16) {
+    std::size_t rowBytes = static_cast<std::size_t>(width) * (m_bits / 8);
+    m_stride = (rowBytes + 3) & ~static_cast<std::size_t>(3);  // a DIB's rows, so they can be drawn as they are
+    m_pixels.assign(m_stride * height, 0);
+    m_changed.assign(static_cast<std::size_t>((width + SIDE - 1) / SIDE) * ((height + SIDE - 1) / SIDE), 0);
+}
+
+void Video1Decoder::ClearChanges() { std::fill(m_changed.begin(), m_changed.end(), 0); }
+
+void Video1Decoder::Decode(std::span<const std::uint8_t> data) {
+    if (m_bits == 8) {
+        DecodeBlocks<std::uint8_t>(data);
+    } else {
+        DecodeBlocks<std::uint16_t>(data);
+    }
+}
+
+template <typename Pixel>
+void Video1Decoder::DecodeBlocks(std::span<const std::uint8_t> data) {
+    constexpr bool WIDE = sizeof(Pixel) == 2;
+    const std::uint32_t blocksWide = m_width / SIDE;
+    const std::uint32_t gridWide = (m_width + SIDE - 1) / SIDE;
+    const std::uint8_t* at = data.data();
+    const std::uint8_t* end = at + data.size();
+    std::uint32_t skipped = 0;  // blocks still to be left as they are
+    for (std::uint32_t blockRow = m_height / SIDE; blockRow-- > 0;) {
+        std::uint8_t* bottom = m_pixels.data() + (blockRow * SIDE + SIDE - 1) * m_stride;
+        for (std::uint32_t column = 0; column < blocksWide; ++column) {
+            if (skipped > 0) {
+                --skipped;
+                continue;
+            }
+            if (end - at < 2) return;
+            std::uint8_t low = at[0];
+            std::uint8_t high = at[1];
+            at += 2;
+            if ((high & SKIP_MASK) == SKIP) {
+                // This block and count - 1 more; a count of 0 leaves the rest of the frame.
+                std::uint32_t count = (static_cast<std::uint32_t>(high - SKIP) << 8) | low;
+                skipped = count == 0 ? std::numeric_limits<std::uint32_t>::max() : count - 1;
+                continue;
+            }
+            std::uint32_t mask = static_cast<std::uint32_t>(high) << 8 | low;
+            Pixel colours[8];
+            bool quadrants = false;
+            if (high >= ONE_COLOUR && (WIDE || high < EIGHT_COLOURS_8BIT)) {
+                colours[0] = WIDE ? static_cast<Pixel>(mask) : static_cast<Pixel>(low);
+                mask = 0xFFFF;  // every pixel the first colour
+            } else {
+                if constexpr (WIDE) {
+                    if (end - at < 4) return;
+                    quadrants = (ReadPixel<std::uint16_t>(at) & EIGHT_COLOURS_16BIT) != 0;
+                } else {
+                    quadrants = high >= EIGHT_COLOURS_8BIT;
+                }
+                std::size_t count = quadrants ? 8 : 2;
+                if (static_cast<std::size_t>(end - at) < count * sizeof(Pixel)) return;
+                for (std::size_t i = 0; i < count; ++i) colours[i] = ReadPixel<Pixel>(at + i * sizeof(Pixel));
+                at += count * sizeof(Pixel);
+            }
+            PutBlock(bottom + column * SIDE * sizeof(Pixel), m_stride, mask, colours, quadrants);
+            m_changed[static_cast<std::size_t>(blockRow) * gridWide + column] = 1;
+        }
+    }
+}
+
+void Video1Decoder::Describe(VideoFrame& frame) const {
+    frame.width = m_width;
+    frame.height = m_height;
+    frame.format = m_bits == 8 ? FrameFormat::Indexed8 : FrameFormat::Rgb555;
+    frame.top = m_pixels.data();
+    frame.stride = static_cast<std::ptrdiff_t>(m_stride);
+    frame.colours = m_colours;
+    frame.changedBlocks = m_changed.data();
+}
+
+}  // namespace platform::mmsystem

@@ -1,0 +1,235 @@
+// video1_decoder_test.cpp: the Video 1 decoder against FFmpeg's own, frame by frame, pixel for
+// pixel: on the build's Video 1 files through the stream the drivers use, and on streams of
+// random blocks of every form (skips of every length, and data cut off anywhere) at a size that
+// leaves columns and rows outside the last whole block. Every pixel that differs from the frame
+// before must lie in a block the decoder says it wrote, and a delta frame must not say all.
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include "platform/mmsystem/video1_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/mmsystem/ffmpeg_video.h"
+#include "tests/support/file_bytes.h"
+
+namespace {
+
+using platform::mmsystem::FrameFormat;
+using platform::mmsystem::VideoFrame;
+
+// A frame's pixels row by row, without padding, and (indexed frames) its colour table.
+struct Pixels {
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint32_t> colours;
+    friend bool operator==(const Pixels&, const Pixels&) = default;
+};
+
+std::size_t PixelBytes(FrameFormat format) { return format == FrameFormat::Indexed8 ? 1 : 2; }
+
+Pixels PixelsOf(const VideoFrame& frame) {
+    Pixels out;
+    std::size_t rowBytes = frame.width * PixelBytes(frame.format);
+    for (std::uint32_t y = 0; y < frame.height; ++y) out.bytes.insert(out.bytes.end(), frame.Row(y), frame.Row(y) + rowBytes);
+    if (frame.Palettised()) {
+        for (const RGBQUAD& c : frame.colours)
+            out.colours.push_back(static_cast<std::uint32_t>(c.rgbRed) << 16 | c.rgbGreen << 8 | c.rgbBlue);
+    }
+    return out;
+}
+
+Pixels PixelsOf(const AVFrame& frame) {
+    Pixels out;
+    std::size_t rowBytes = static_cast<std::size_t>(frame.width) * (frame.format == AV_PIX_FMT_PAL8 ? 1 : 2);
+    for (int y = 0; y < frame.height; ++y) {
+        const std::uint8_t* row = frame.data[0] + static_cast<std::ptrdiff_t>(y) * frame.linesize[0];
+        out.bytes.insert(out.bytes.end(), row, row + rowBytes);
+    }
+    if (frame.format == AV_PIX_FMT_PAL8) {
+        const auto* palette = reinterpret_cast<const std::uint32_t*>(frame.data[1]);
+        for (int i = 0; i < 256; ++i) out.colours.push_back(palette[i] & 0xFFFFFF);
+    }
+    return out;
+}
+
+// Every pixel in which `now` differs from `before` lies in a block `now` says changed.
+::testing::AssertionResult ChangesAreMarked(const VideoFrame& now, const Pixels& before) {
+    Pixels after = PixelsOf(now);
+    std::size_t pixelBytes = PixelBytes(now.format);
+    for (std::uint32_t y = 0; y < now.height; ++y) {
+        for (std::uint32_t x = 0; x < now.width; ++x) {
+            std::size_t at = (static_cast<std::size_t>(y) * now.width + x) * pixelBytes;
+            if (std::memcmp(&after.bytes[at], &before.bytes[at], pixelBytes) == 0) continue;
+            std::size_t block = (y / 4) * now.BlocksWide() + x / 4;
+            if (now.changedBlocks[block] == 0)
+                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") changed in an unmarked block";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::size_t MarkedBlocks(const VideoFrame& frame) {
+    std::size_t marked = 0;
+    for (std::size_t i = 0; i < std::size_t{frame.BlocksWide()} * frame.BlocksHigh(); ++i) marked += frame.changedBlocks[i] != 0;
+    return marked;
+}
+
+// FFmpeg's frames of a file, in order.
+std::vector<Pixels> FfmpegFrames(const std::filesystem::path& file) {
+    std::vector<Pixels> frames;
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return frames;
+    avformat_find_stream_info(format, nullptr);
+    int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const AVCodec* codec = avcodec_find_decoder(format->streams[index]->codecpar->codec_id);
+    AVCodecContext* context = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(context, format->streams[index]->codecpar);
+    avcodec_open2(context, codec, nullptr);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    while (av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == index && avcodec_send_packet(context, packet) == 0) {
+            while (avcodec_receive_frame(context, frame) == 0) frames.push_back(PixelsOf(*frame));
+        }
+        av_packet_unref(packet);
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&context);
+    avformat_close_input(&format);
+    return frames;
+}
+
+TEST(Video1Decoder, EveryFrameOfTheFilesIsFfmpegsAndItsChangesAreMarked) {
+    for (const char* name : {"cram8.avi", "cram16.avi", "cram16_320.avi"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::path file = std::filesystem::path(KORIVAN_TEST_VIDEO_DIR) / name;
+        std::vector<Pixels> expected = FfmpegFrames(file);
+        ASSERT_FALSE(expected.empty());
+        std::string reason;
+        std::string read = testsupport::ReadFile(file);
+        auto bytes = std::make_shared<const std::vector<std::uint8_t>>(read.begin(), read.end());
+        auto stream = platform::mmsystem::MakeFfmpegVideoDecoder()->Open(bytes, platform::mmsystem::VideoContainer::Avi, reason);
+        ASSERT_TRUE(stream) << reason;
+        ASSERT_EQ(stream->Info().frames, expected.size());
+        Pixels before;
+        std::uint64_t serial = 0;
+        std::size_t fewerMarked = 0;
+        for (std::uint32_t i = 0; i < expected.size(); ++i) {
+            const VideoFrame* frame = stream->Frame(i);
+            ASSERT_NE(frame, nullptr) << "frame " << i;
+            ASSERT_NE(frame->changedBlocks, nullptr);
+            ASSERT_TRUE(PixelsOf(*frame) == expected[i]) << "frame " << i;
+            EXPECT_EQ(frame->follows, serial) << "frame " << i;
+            if (i > 0) {
+                EXPECT_TRUE(ChangesAreMarked(*frame, before)) << "frame " << i;
+                fewerMarked += MarkedBlocks(*frame) < std::size_t{frame->BlocksWide()} * frame->BlocksHigh();
+            }
+            serial = frame->serial;
+            before = PixelsOf(*frame);
+        }
+        if (std::string(name) != "cram8.avi") {  // cram8 is key frames only
+            EXPECT_GT(fewerMarked, 0u) << "no delta frame said less than all";
+        }
+    }
+}
+
+// One random block of either depth: a skip, one, two or eight colours.
+void PutRandomBlock(std::vector<std::uint8_t>& out, int bits, std::mt19937& random) {
+    auto byte = [&random] { return static_cast<std::uint8_t>(random() & 0xFF); };
+    int form = static_cast<int>(random() % 4);
+    if (form == 0) {  // skip 0..1023 blocks
+        std::uint32_t count = random() % 8 == 0 ? 0 : random() % 12;
+        if (random() % 16 == 0) count = random() % 1024;
+        out.push_back(static_cast<std::uint8_t>(count & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(0x84 + (count >> 8)));
+        return;
+    }
+    std::uint8_t low = byte();
+    if (bits == 8) {
+        std::uint8_t high = form == 1 ? static_cast<std::uint8_t>(0x80 + random() % 16) : form == 2 ? byte() & 0x7F
+                                                                                                    : 0x90 | byte();
+        if ((high & 0xFC) == 0x84) high = 0x80;
+        out.push_back(low);
+        out.push_back(high);
+        for (int i = 0; i < (form == 1 ? 0 : form == 2 ? 2 : 8); ++i) out.push_back(byte());
+        return;
+    }
+    std::uint8_t high = form == 1 ? static_cast<std::uint8_t>(0x80 | byte()) : byte() & 0x7F;
+    if ((high & 0xFC) == 0x84) high = 0x88;
+    out.push_back(low);
+    out.push_back(high);
+    if (form == 1) return;
+    for (int i = 0; i < (form == 2 ? 2 : 8); ++i) {
+        out.push_back(byte());
+        std::uint8_t top = byte();
+        if (i == 0) top = form == 2 ? top & 0x7F : top | 0x80;
+        out.push_back(top);
+    }
+}
+
+TEST(Video1Decoder, RandomBlocksAndDataCutOffDecodeAsFfmpegDecodesThem) {
+    constexpr int WIDTH = 38;  // not whole blocks either way
+    constexpr int HEIGHT = 22;
+    for (int bits : {8, 16}) {
+        SCOPED_TRACE(bits);
+        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_MSVIDEO1);
+        ASSERT_NE(codec, nullptr);
+        AVCodecContext* context = avcodec_alloc_context3(codec);
+        context->width = WIDTH;
+        context->height = HEIGHT;
+        context->bits_per_coded_sample = bits;
+        ASSERT_EQ(avcodec_open2(context, codec, nullptr), 0);
+        platform::mmsystem::Video1Decoder ours(WIDTH, HEIGHT, bits);
+        std::array<RGBQUAD, 256> colours{};
+        std::mt19937 random(static_cast<unsigned>(bits));
+        AVPacket* packet = av_packet_alloc();
+        AVFrame* frame = av_frame_alloc();
+        Pixels before;
+        for (int n = 0; n < 300; ++n) {
+            std::vector<std::uint8_t> data;
+            for (int block = 0; block < 60; ++block) PutRandomBlock(data, bits, random);
+            if (n % 3 == 1) data.resize(random() % data.size());  // cut off anywhere
+            if (data.size() < 2) data.assign({1, 0x84});           // FFmpeg drops an empty frame; skip one block
+            ASSERT_EQ(av_new_packet(packet, static_cast<int>(data.size())), 0);
+            std::memcpy(packet->data, data.data(), data.size());
+            if (bits == 8 && n % 50 == 0) {
+                auto* palette = reinterpret_cast<std::uint32_t*>(av_packet_new_side_data(packet, AV_PKT_DATA_PALETTE, AVPALETTE_SIZE));
+                for (int i = 0; i < 256; ++i) {
+                    palette[i] = 0xFF000000u | static_cast<std::uint32_t>(random() & 0xFFFFFF);
+                    colours[static_cast<std::size_t>(i)] = RGBQUAD{static_cast<BYTE>(palette[i]), static_cast<BYTE>(palette[i] >> 8),
+                                                                   static_cast<BYTE>(palette[i] >> 16), 0};
+                }
+                ours.SetColours(colours);
+            }
+            ASSERT_EQ(avcodec_send_packet(context, packet), 0);
+            ASSERT_EQ(avcodec_receive_frame(context, frame), 0) << "frame " << n;
+            ours.ClearChanges();
+            ours.Decode(std::span<const std::uint8_t>(data));
+            VideoFrame mine;
+            ours.Describe(mine);
+            ASSERT_TRUE(PixelsOf(mine) == PixelsOf(*frame)) << "frame " << n;
+            if (n > 0) {
+                EXPECT_TRUE(ChangesAreMarked(mine, before)) << "frame " << n;
+            }
+            before = PixelsOf(mine);
+            av_frame_unref(frame);
+            av_packet_unref(packet);
+        }
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&context);
+    }
+}
+
+}  // namespace
