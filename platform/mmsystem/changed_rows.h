@@ -31,6 +31,8 @@ public:
     void Begin(const RowsLayout& layout, std::size_t rowBytes);
     // Whether row y differs from row y of the frame before; it is remembered either way.
     bool Changed(std::uint32_t y, const std::uint8_t* row);
+    // Forgets the rows seen: after frames converted without comparing, every row counts as changed.
+    void Forget() { m_layout.reset(); }
 
 private:
     std::optional<RowsLayout> m_layout;

@@ -6,6 +6,7 @@
 // palette selected into the context.
 #include "platform/mmsystem/frame_painter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 
@@ -43,7 +44,7 @@ std::size_t PixelBytes(FrameFormat format) {
     return 3;
 }
 
-void ToBgr(FrameFormat format, const std::uint8_t* from, std::uint8_t* to, std::uint32_t width) {
+void ToBgr(FrameFormat format, const std::uint8_t* from, std::uint8_t* to, std::size_t width) {
     switch (format) {
         case FrameFormat::Bgr24: std::memcpy(to, from, static_cast<std::size_t>(width) * 3); return;
         case FrameFormat::Rgb24: gdi::SwapRedAndBlue(from, to, width); return;
@@ -53,7 +54,7 @@ void ToBgr(FrameFormat format, const std::uint8_t* from, std::uint8_t* to, std::
 }
 
 // The 15-bit colours of a row of a true-colour frame.
-void KeysOf(FrameFormat format, const std::uint8_t* from, std::uint16_t* keys, std::uint32_t width) {
+void KeysOf(FrameFormat format, const std::uint8_t* from, std::uint16_t* keys, std::size_t width) {
     switch (format) {
         case FrameFormat::Rgb555: gdi::Rgb555Keys(from, keys, width); return;
         case FrameFormat::Bgr24: gdi::BgrKeys(from, keys, width); return;
@@ -73,18 +74,19 @@ FrameBitmapInfo InfoFor(const VideoFrame& frame, int zoom, WORD bits, LONG heigh
     return info;
 }
 
-// Draws DIB rows first .. end - 1, counted from the top, of the DIB whose rows start at `rows`
-// (its top row when top-down, its bottom row when bottom-up). Scan lines count from the bottom:
-// those rows are scan lines height - end .. height - first - 1, given lowest first bottom-up and
-// highest first top-down.
+// Draws DIB rows first .. end - 1, counted from the top, columns left .. right - 1, of the DIB
+// whose rows start at `rows` (its top row when top-down, its bottom row when bottom-up). Scan
+// lines count from the bottom: those rows are scan lines height - end .. height - first - 1, given
+// lowest first bottom-up and highest first top-down.
 bool DrawRows(HDC dc, const BITMAPINFO& info, const std::uint8_t* rows, int x, int y, UINT usage, std::uint32_t first,
-              std::uint32_t end) {
+              std::uint32_t end, std::uint32_t left, std::uint32_t right) {
     const BITMAPINFOHEADER& header = info.bmiHeader;
     auto height = static_cast<std::uint32_t>(header.biHeight < 0 ? -header.biHeight : header.biHeight);
     std::size_t rowBytes = PaddedRow(static_cast<std::size_t>(header.biWidth) * header.biBitCount / 8);
     const std::uint8_t* given = rows + (header.biHeight < 0 ? first : height - end) * rowBytes;
-    return SetDIBitsToDevice(dc, x, y, header.biWidth, static_cast<int>(height), 0, 0,
-                             static_cast<UINT>(height - end), static_cast<UINT>(end - first), given, &info, usage) != 0;
+    return SetDIBitsToDevice(dc, x + static_cast<int>(left), y, static_cast<int>(right - left), static_cast<int>(height),
+                             static_cast<int>(left), 0, static_cast<UINT>(height - end), static_cast<UINT>(end - first),
+                             given, &info, usage) != 0;
 }
 
 // A palette of 256 entries, each from `entry(i)`.
@@ -120,23 +122,36 @@ const std::uint8_t* FramePainter::DibRows(const VideoFrame& frame, int zoom, int
     std::size_t rowBytes = PaddedRow(frame.width * zoom * pixelBytes);
     auto frameHeight = static_cast<LONG>(frame.height);
     m_bands.clear();
-    m_changed.Begin(RowsLayout{frame.format, frame.width, frame.height, zoom, bits, m_slotsMade},
-                    frame.width * PixelBytes(frame.format));
-    if (reuse && zoom == 1 && (frame.stride == static_cast<std::ptrdiff_t>(rowBytes) ||
-                               frame.stride == -static_cast<std::ptrdiff_t>(rowBytes))) {
-        for (std::uint32_t y = 0; y < frame.height; ++y) {
-            if (m_changed.Changed(y, frame.Row(y))) AddChangedRow(y);
+    RowsLayout layout{frame.format, frame.width, frame.height, zoom, bits, m_slotsMade};
+    bool ownRows = reuse && zoom == 1 && (frame.stride == static_cast<std::ptrdiff_t>(rowBytes) ||
+                                          frame.stride == -static_cast<std::ptrdiff_t>(rowBytes));
+    // The decoder's word on what changed holds only against the frame converted last; the same
+    // frame again has nothing changed.
+    bool again = frame.serial != 0 && frame.serial == m_convertedSerial && layout == m_convertedLayout;
+    bool blocksKnown = again || (zoom == 1 && frame.changedBlocks != nullptr && frame.follows != 0 &&
+                                 frame.follows == m_convertedSerial && layout == m_convertedLayout);
+    m_convertedLayout = layout;
+    m_convertedSerial = frame.serial;
+    if (!ownRows) m_rows.resize(rowBytes * frame.height * zoom);
+    if (blocksKnown) {
+        if (!again) ConvertChangedBlocks(frame, pixelBytes, ownRows, convert);
+        m_changed.Forget();  // its rows are older than these
+    } else {
+        m_changed.Begin(layout, frame.width * PixelBytes(frame.format));
+    }
+    if (ownRows) {
+        for (std::uint32_t y = 0; y < frame.height && !blocksKnown; ++y) {
+            if (m_changed.Changed(y, frame.Row(y))) AddChanged(y, y + 1, 0, frame.width);
         }
         bool topDown = frame.stride > 0;
         height = topDown ? -frameHeight : frameHeight;
         return topDown ? frame.top : frame.Row(frame.height - 1);  // bottom-up: its lowest row first in memory
     }
-    m_rows.resize(rowBytes * frame.height * zoom);
-    for (std::uint32_t y = 0; y < frame.height; ++y) {
+    for (std::uint32_t y = 0; y < frame.height && !blocksKnown; ++y) {
         if (!m_changed.Changed(y, frame.Row(y))) continue;  // m_rows still holds it converted
-        AddChangedRow(y);
+        AddChanged(y, y + 1, 0, frame.width);
         std::uint8_t* to = m_rows.data() + static_cast<std::size_t>(y) * zoom * rowBytes;
-        convert(frame.Row(y), to);
+        convert(frame.Row(y), to, frame.width);
         if (zoom == 2) {
             for (std::size_t x = frame.width; x-- > 0;) {
                 std::memcpy(to + (2 * x + 1) * pixelBytes, to + x * pixelBytes, pixelBytes);
@@ -149,12 +164,42 @@ const std::uint8_t* FramePainter::DibRows(const VideoFrame& frame, int zoom, int
     return m_rows.data();
 }
 
-void FramePainter::AddChangedRow(std::uint32_t y) {
-    if (!m_bands.empty() && y <= m_bands.back().end + JOINED_GAP) {
-        m_bands.back().end = y + 1;
+template <typename Convert>
+void FramePainter::ConvertChangedBlocks(const VideoFrame& frame, std::size_t dibPixelBytes, bool reuse,
+                                        Convert convert) {
+    std::size_t framePixelBytes = PixelBytes(frame.format);
+    std::size_t rowBytes = PaddedRow(frame.width * dibPixelBytes);
+    std::uint32_t wide = frame.BlocksWide();
+    for (std::uint32_t blockRow = 0; blockRow < frame.BlocksHigh(); ++blockRow) {
+        const std::uint8_t* changed = frame.changedBlocks + static_cast<std::size_t>(blockRow) * wide;
+        std::uint32_t leftBlock = 0;
+        while (leftBlock < wide && changed[leftBlock] == 0) ++leftBlock;
+        if (leftBlock == wide) continue;
+        std::uint32_t rightBlock = wide;
+        while (changed[rightBlock - 1] == 0) --rightBlock;
+        // From the first changed block of the row to the last, unchanged ones between included:
+        // one call a row converts them faster than one a run of changed blocks.
+        std::uint32_t first = blockRow * CHANGE_BLOCK_SIDE;
+        std::uint32_t end = std::min(first + CHANGE_BLOCK_SIDE, frame.height);
+        std::uint32_t left = leftBlock * CHANGE_BLOCK_SIDE;
+        std::uint32_t right = std::min(rightBlock * CHANGE_BLOCK_SIDE, frame.width);
+        for (std::uint32_t y = first; y < end && !reuse; ++y) {
+            convert(frame.Row(y) + left * framePixelBytes, m_rows.data() + y * rowBytes + left * dibPixelBytes,
+                    right - left);
+        }
+        AddChanged(first, end, left, right);
+    }
+}
+
+void FramePainter::AddChanged(std::uint32_t first, std::uint32_t end, std::uint32_t left, std::uint32_t right) {
+    if (!m_bands.empty() && first <= m_bands.back().end + JOINED_GAP) {
+        RowBand& band = m_bands.back();
+        band.end = end;
+        band.left = std::min(band.left, left);
+        band.right = std::max(band.right, right);
         return;
     }
-    m_bands.push_back(RowBand{y, y + 1});
+    m_bands.push_back(RowBand{first, end, left, right});
 }
 
 void FramePainter::DrawFrame(HDC dc, const BITMAPINFO& info, const RGBQUAD* colours, const std::uint8_t* rows, int x,
@@ -166,11 +211,12 @@ void FramePainter::DrawFrame(HDC dc, const BITMAPINFO& info, const RGBQUAD* colo
     bool changesOnly = scope == PaintScope::ChangedRows && stillShown;
     bool drawn = true;
     if (!changesOnly) {
-        drawn = DrawRows(dc, info, rows, x, y, usage, 0, height);
+        drawn = DrawRows(dc, info, rows, x, y, usage, 0, height, 0, static_cast<std::uint32_t>(header.biWidth));
     } else {
         auto z = static_cast<std::uint32_t>(zoom);
         for (const RowBand& band : m_bands) {
-            drawn = DrawRows(dc, info, rows, x, y, usage, band.first * z, band.end * z) && drawn;
+            drawn = DrawRows(dc, info, rows, x, y, usage, band.first * z, band.end * z, band.left * z, band.right * z) &&
+                    drawn;
         }
     }
     if (drawn) {
@@ -186,7 +232,7 @@ void FramePainter::Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int 
     bool paletteDisplay = (GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE) != 0;
     LONG height = 0;
     if (frame.Palettised()) {
-        auto copy = [&frame](const std::uint8_t* from, std::uint8_t* to) { std::memcpy(to, from, frame.width); };
+        auto copy = [](const std::uint8_t* from, std::uint8_t* to, std::size_t count) { std::memcpy(to, from, count); };
         const std::uint8_t* rows = DibRows(frame, zoom, 8, true, height, copy);
         FrameBitmapInfo info = InfoFor(frame, zoom, 8, height);
         std::memcpy(info.colours, frame.colours.data(), sizeof info.colours);
@@ -197,7 +243,9 @@ void FramePainter::Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int 
     }
     if (!paletteDisplay) {
         bool bgr = frame.format == FrameFormat::Bgr24;
-        auto convert = [&frame](const std::uint8_t* from, std::uint8_t* to) { ToBgr(frame.format, from, to, frame.width); };
+        auto convert = [&frame](const std::uint8_t* from, std::uint8_t* to, std::size_t count) {
+            ToBgr(frame.format, from, to, count);
+        };
         const std::uint8_t* rows = DibRows(frame, zoom, 24, bgr, height, convert);
         FrameBitmapInfo info = InfoFor(frame, zoom, 24, height);
         DrawFrame(dc, reinterpret_cast<const BITMAPINFO&>(info), nullptr, rows, x, y, DIB_RGB_COLORS, zoom, scope);
@@ -210,9 +258,9 @@ void FramePainter::Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int 
     }
     // Each colour's nearest slot is found the first time the colour is met.
     m_keys.resize(frame.width);
-    auto mapRow = [&](const std::uint8_t* from, std::uint8_t* to) {
-        KeysOf(frame.format, from, m_keys.data(), frame.width);
-        SlotsOfKeys(m_keys.data(), to, frame.width);
+    auto mapRow = [&](const std::uint8_t* from, std::uint8_t* to, std::size_t count) {
+        KeysOf(frame.format, from, m_keys.data(), count);
+        SlotsOfKeys(m_keys.data(), to, static_cast<std::uint32_t>(count));
     };
     const std::uint8_t* rows = DibRows(frame, zoom, 8, false, height, mapRow);
     FrameBitmapInfo info = InfoFor(frame, zoom, 8, height);

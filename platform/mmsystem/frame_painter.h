@@ -6,10 +6,11 @@
 // system palette changes.
 // On the other displays frames keep their own colours (as near as the display has them).
 // A painter keeps what it needs from frame to frame (the table, its buffer, a palette of system
-// slots), so that a playing video allocates nothing per frame; of a frame it converts only the
-// rows that changed since the frame it converted before, and, asked for the changes only, draws
-// only those when the screen still holds its last drawing untouched (frame_on_screen.h), else the
-// whole frame.
+// slots), so that a playing video allocates nothing per frame; of a frame it converts only what
+// changed since the frame it converted before: the blocks the decoder says it wrote, when the
+// frame follows that one and the decoder says, else the rows that differ from that frame's. Asked
+// for the changes only, it draws only those when the screen still holds its last drawing
+// untouched (frame_on_screen.h), else the whole frame.
 // Elsewhere: which window and when (video_display.h).
 #pragma once
 
@@ -43,20 +44,26 @@ public:
     void Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int x, int y, int zoom, PaintScope scope);
 
 private:
-    // Frame rows first .. end - 1.
+    // Frame rows first .. end - 1, columns left .. right - 1.
     struct RowBand {
         std::uint32_t first;
         std::uint32_t end;
+        std::uint32_t left;
+        std::uint32_t right;
     };
 
     // The rows to hand a DIB of `bits` (8 or 24) for the frame: its own when they already are such
     // a DIB's rows (zoom 1, indices or blue-green-red, rows four-byte aligned), else m_rows made
-    // by `convert(frameRow, dibRow)` for each row that changed, then zoomed. Sets the DIB's height
-    // sign, and m_bands to the frame's changed rows.
+    // by `convert(frameRow, dibRow, count)` for the pixels that changed, then zoomed. Sets the
+    // DIB's height sign, and m_bands to what changed.
     template <typename Convert>
     const std::uint8_t* DibRows(const VideoFrame& frame, int zoom, int bits, bool reuse, LONG& height, Convert convert);
-    // Marks frame row y changed in m_bands.
-    void AddChangedRow(std::uint32_t y);
+    // The changed blocks of a frame that follows the one converted last, converted (unless
+    // `reuse`) and added to m_bands.
+    template <typename Convert>
+    void ConvertChangedBlocks(const VideoFrame& frame, std::size_t dibPixelBytes, bool reuse, Convert convert);
+    // Marks rows first .. end - 1, columns left .. right - 1 changed in m_bands.
+    void AddChanged(std::uint32_t first, std::uint32_t end, std::uint32_t left, std::uint32_t right);
     // Draws the DIB of `info` (`colours`: its table of 256 RGB colours, when it has one) and `rows`
     // (as DibRows gave them, for a frame drawn zoom times) with the palette it shows through
     // selected: the bands that changed when `scope` allows and the screen still holds the last
@@ -70,7 +77,9 @@ private:
     std::uint8_t NearestSlot(std::uint32_t key);
 
     std::vector<std::uint8_t> m_rows;   // a frame converted or zoomed
-    ChangedRows m_changed;              // the frame rows m_rows was made from
+    ChangedRows m_changed;              // the frame rows m_rows was made from, when compared
+    RowsLayout m_convertedLayout;       // how m_rows was made,
+    std::uint64_t m_convertedSerial = 0;  // and from which frame of a stream (0: none)
     std::vector<RowBand> m_bands;       // the rows of this frame that changed, in order
     FrameOnScreen m_onScreen;           // what the last drawing left on the screen
     std::vector<std::uint16_t> m_keys;  // the 15-bit colours of a row

@@ -29,15 +29,16 @@ Pixel ReadPixel(const std::uint8_t* at) {
 
 // The block whose bottom row starts at `bottom` (rows `stride` bytes apart, going up), each pixel
 // the entry of `colours` its mask bit names: a set bit the first of its pair, the pair its
-// quadrant's when `quadrants`, else the only one.
-template <typename Pixel>
-void PutBlock(std::uint8_t* bottom, std::size_t stride, std::uint32_t mask, const Pixel* colours, bool quadrants) {
+// quadrant's with QUADRANTS, else the only one.
+template <typename Pixel, bool QUADRANTS>
+void PutBlock(std::uint8_t* bottom, std::size_t stride, std::uint32_t mask, const Pixel* colours) {
     for (std::uint32_t up = 0; up < SIDE; ++up) {
-        auto* row = reinterpret_cast<Pixel*>(bottom - up * stride);
+        Pixel row[SIDE];
         for (std::uint32_t x = 0; x < SIDE; ++x, mask >>= 1) {
-            std::uint32_t pair = quadrants ? ((up & 2) << 1) + (x & 2) : 0;
+            std::uint32_t pair = QUADRANTS ? ((up & 2) << 1) + (x & 2) : 0;
             row[x] = colours[pair + ((mask & 1) ^ 1)];
         }
+        std::memcpy(bottom - up * stride, row, sizeof row);
     }
 }
 
@@ -68,45 +69,57 @@ void Video1Decoder::DecodeBlocks(std::span<const std::uint8_t> data) {
     const std::uint32_t gridWide = (m_width + SIDE - 1) / SIDE;
     const std::uint8_t* at = data.data();
     const std::uint8_t* end = at + data.size();
-    std::uint32_t skipped = 0;  // blocks still to be left as they are
-    for (std::uint32_t blockRow = m_height / SIDE; blockRow-- > 0;) {
-        std::uint8_t* bottom = m_pixels.data() + (blockRow * SIDE + SIDE - 1) * m_stride;
-        for (std::uint32_t column = 0; column < blocksWide; ++column) {
-            if (skipped > 0) {
-                --skipped;
-                continue;
-            }
-            if (end - at < 2) return;
-            std::uint8_t low = at[0];
-            std::uint8_t high = at[1];
-            at += 2;
-            if ((high & SKIP_MASK) == SKIP) {
-                // This block and count - 1 more; a count of 0 leaves the rest of the frame.
-                std::uint32_t count = (static_cast<std::uint32_t>(high - SKIP) << 8) | low;
-                skipped = count == 0 ? std::numeric_limits<std::uint32_t>::max() : count - 1;
-                continue;
-            }
-            std::uint32_t mask = static_cast<std::uint32_t>(high) << 8 | low;
-            Pixel colours[8];
-            bool quadrants = false;
-            if (high >= ONE_COLOUR && (WIDE || high < EIGHT_COLOURS_8BIT)) {
-                colours[0] = WIDE ? static_cast<Pixel>(mask) : static_cast<Pixel>(low);
-                mask = 0xFFFF;  // every pixel the first colour
-            } else {
-                if constexpr (WIDE) {
-                    if (end - at < 4) return;
-                    quadrants = (ReadPixel<std::uint16_t>(at) & EIGHT_COLOURS_16BIT) != 0;
-                } else {
-                    quadrants = high >= EIGHT_COLOURS_8BIT;
-                }
-                std::size_t count = quadrants ? 8 : 2;
-                if (static_cast<std::size_t>(end - at) < count * sizeof(Pixel)) return;
-                for (std::size_t i = 0; i < count; ++i) colours[i] = ReadPixel<Pixel>(at + i * sizeof(Pixel));
-                at += count * sizeof(Pixel);
-            }
-            PutBlock(bottom + column * SIDE * sizeof(Pixel), m_stride, mask, colours, quadrants);
-            m_changed[static_cast<std::size_t>(blockRow) * gridWide + column] = 1;
+    // The next block: its row of blocks (from the top) and column; rows run out below 0.
+    std::uint32_t blockRow = m_height / SIDE;
+    std::uint32_t column = blocksWide;
+    while (blocksWide > 0) {
+        if (column == blocksWide) {
+            if (blockRow == 0) return;
+            --blockRow;
+            column = 0;
         }
+        if (end - at < 2) return;
+        std::uint8_t low = at[0];
+        std::uint8_t high = at[1];
+        at += 2;
+        if ((high & SKIP_MASK) == SKIP) {
+            // This block and count - 1 more; a count of 0 leaves the rest of the frame.
+            std::uint32_t count = (static_cast<std::uint32_t>(high - SKIP) << 8) | low;
+            if (count == 0) return;
+            column += count;
+            while (column > blocksWide) {
+                if (blockRow == 0) return;
+                --blockRow;
+                column -= blocksWide;
+            }
+            continue;
+        }
+        std::uint32_t mask = static_cast<std::uint32_t>(high) << 8 | low;
+        Pixel colours[8];
+        bool quadrants = false;
+        if (high >= ONE_COLOUR && (WIDE || high < EIGHT_COLOURS_8BIT)) {
+            colours[0] = WIDE ? static_cast<Pixel>(mask) : static_cast<Pixel>(low);
+            mask = 0xFFFF;  // every pixel the first colour
+        } else {
+            if constexpr (WIDE) {
+                if (end - at < 4) return;
+                quadrants = (ReadPixel<std::uint16_t>(at) & EIGHT_COLOURS_16BIT) != 0;
+            } else {
+                quadrants = high >= EIGHT_COLOURS_8BIT;
+            }
+            std::size_t count = quadrants ? 8 : 2;
+            if (static_cast<std::size_t>(end - at) < count * sizeof(Pixel)) return;
+            for (std::size_t i = 0; i < count; ++i) colours[i] = ReadPixel<Pixel>(at + i * sizeof(Pixel));
+            at += count * sizeof(Pixel);
+        }
+        std::uint8_t* bottom = m_pixels.data() + (blockRow * SIDE + SIDE - 1) * m_stride + column * SIDE * sizeof(Pixel);
+        if (quadrants) {
+            PutBlock<Pixel, true>(bottom, m_stride, mask, colours);
+        } else {
+            PutBlock<Pixel, false>(bottom, m_stride, mask, colours);
+        }
+        m_changed[static_cast<std::size_t>(blockRow) * gridWide + column] = 1;
+        ++column;
     }
 }
 

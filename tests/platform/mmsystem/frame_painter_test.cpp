@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -225,6 +226,45 @@ TEST(FramePainter, EveryFormatShowsItsPixelsOnBothDisplaysFrameAfterFrame) {
             }
         }
         platform::gdi::AllowVectorRows(before);
+    }
+}
+
+// A decoder's changed blocks are trusted only for the frame that follows the one painted last:
+// blocks it names are converted and drawn (the rest of the screen kept, even where a lying
+// decoder left pixels unnamed), and a frame following any other is compared row by row.
+TEST(FramePainter, ChangedBlocksAreTakenOnlyAfterTheFrameTheyFollow) {
+    for (FrameFormat format : {FrameFormat::Indexed8, FrameFormat::Rgb24, FrameFormat::Rgb555}) {
+        for (DisplayMode display : {DisplayMode::Palette256, DisplayMode::TrueColor}) {
+            SCOPED_TRACE(Name(PainterCase{format, display, 1, false, true}));
+            platform::Machine machine(gdi_test::Display(display));
+            HDC dc = gdi_test::OpenScreenDC();
+            std::vector<std::uint32_t> seeds(HEIGHT, 1);
+            TestFrame a(format, false, true, seeds);
+            seeds[1] = seeds[2] = 2;  // rows of the first row of blocks
+            TestFrame b(format, false, true, seeds);
+            HPALETTE palette = format == FrameFormat::Indexed8 ? platform::mmsystem::CreateFramePalette(a.frame) : 0;
+            if (palette != 0) Realise(dc, palette);
+            std::vector<std::uint8_t> all(a.frame.BlocksWide() * a.frame.BlocksHigh(), 1), none(all.size(), 0);
+            std::vector<std::uint8_t> firstRow = none;
+            std::fill(firstRow.begin(), firstRow.begin() + a.frame.BlocksWide(), 1);
+            platform::mmsystem::FramePainter painter;
+            auto paint = [&](TestFrame& frame, std::uint64_t serial, std::uint64_t follows, const std::vector<std::uint8_t>& changed) {
+                frame.frame.serial = serial;
+                frame.frame.follows = follows;
+                frame.frame.changedBlocks = changed.data();
+                painter.Paint(dc, frame.frame, palette, X, Y, 1, platform::mmsystem::PaintScope::ChangedRows);
+            };
+            paint(a, 1, 0, all);
+            EXPECT_EQ(WrongPixels(a, display, 1), 0) << "the first frame";
+            paint(b, 2, 1, firstRow);
+            EXPECT_EQ(WrongPixels(b, display, 1), 0) << "its changed blocks named";
+            paint(a, 3, 7, none);
+            EXPECT_EQ(WrongPixels(a, display, 1), 0) << "a frame that follows another than the last painted";
+            paint(b, 4, 3, none);
+            EXPECT_EQ(WrongPixels(a, display, 1), 0) << "a frame whose decoder says nothing changed";
+            if (palette != 0) DeleteObject(palette);
+            platform::gdi::CloseWindowDC(dc);
+        }
     }
 }
 
