@@ -202,6 +202,16 @@ void FramePainter::AddChanged(std::uint32_t first, std::uint32_t end, std::uint3
     m_bands.push_back(RowBand{first, end, left, right});
 }
 
+void FramePainter::JoinBands() {
+    if (m_bands.size() < 2) return;
+    RowBand joined{m_bands.front().first, m_bands.back().end, m_bands.front().left, m_bands.front().right};
+    for (const RowBand& band : m_bands) {
+        joined.left = std::min(joined.left, band.left);
+        joined.right = std::max(joined.right, band.right);
+    }
+    m_bands.assign(1, joined);
+}
+
 void FramePainter::DrawFrame(HDC dc, const BITMAPINFO& info, const RGBQUAD* colours, const std::uint8_t* rows, int x,
                              int y, UINT usage, int zoom, PaintScope scope) {
     const BITMAPINFOHEADER& header = info.bmiHeader;
@@ -234,6 +244,7 @@ void FramePainter::Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int 
     if (frame.Palettised()) {
         auto copy = [](const std::uint8_t* from, std::uint8_t* to, std::size_t count) { std::memcpy(to, from, count); };
         const std::uint8_t* rows = DibRows(frame, zoom, 8, true, height, copy);
+        if (paletteDisplay) JoinBands();
         FrameBitmapInfo info = InfoFor(frame, zoom, 8, height);
         std::memcpy(info.colours, frame.colours.data(), sizeof info.colours);
         HPALETTE previous = paletteDisplay && palette != 0 ? SelectPalette(dc, palette, TRUE) : 0;
@@ -263,6 +274,7 @@ void FramePainter::Paint(HDC dc, const VideoFrame& frame, HPALETTE palette, int 
         SlotsOfKeys(m_keys.data(), to, static_cast<std::uint32_t>(count));
     };
     const std::uint8_t* rows = DibRows(frame, zoom, 8, false, height, mapRow);
+    JoinBands();
     FrameBitmapInfo info = InfoFor(frame, zoom, 8, height);
     auto* indices = reinterpret_cast<WORD*>(info.colours);  // DIB_PAL_COLORS: a table of 16-bit indices
     for (int i = 0; i < TABLE_COLOURS; ++i) indices[i] = static_cast<WORD>(i);

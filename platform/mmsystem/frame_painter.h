@@ -62,6 +62,10 @@ private:
     // `reuse`) and added to m_bands.
     template <typename Convert>
     void ConvertChangedBlocks(const VideoFrame& frame, std::size_t dibPixelBytes, bool reuse, Convert convert);
+    // Makes m_bands one band holding them all. On the palette display every drawing is of an
+    // 8-bit DIB, whose colour table GDI maps again at each call, at about the cost of copying
+    // forty of its rows, so the changes are drawn in one call there.
+    void JoinBands();
     // Marks rows first .. end - 1, columns left .. right - 1 changed in m_bands.
     void AddChanged(std::uint32_t first, std::uint32_t end, std::uint32_t left, std::uint32_t right);
     // Draws the DIB of `info` (`colours`: its table of 256 RGB colours, when it has one) and `rows`
