@@ -7,8 +7,9 @@
 //                            drivers' work is decoding
 //   video/ffmpeg/FILE        every frame decoded by libavcodec from the file, nothing more: the
 //                            yardstick (FFmpeg's defaults, as its own tools decode)
-// After the run the ratios are printed: ours / ffmpeg (goal: at least 0.8, that is drawing and
-// palette mapping add at most a quarter).
+// Every benchmark runs 5 times, the runs of all shuffled together, and after them the ratios are
+// printed: ours / ffmpeg, the median of the repetitions' ratios taken in pairs with the least and
+// greatest (goal: at least 0.8, that is drawing and palette mapping add at most a quarter).
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -127,14 +128,16 @@ void VideoFfmpeg(benchmark::State& state, std::string name) {
     state.SetItemsProcessed(frames);
 }
 
-void PrintRatios(const bench::Rates& rates, std::FILE* out) {
-    std::fprintf(out, "\nRatios (frames per second):\n");
-    for (const auto& [name, rate] : rates) {
+void PrintRatios(const bench::Measured& measured, std::FILE* out) {
+    std::fprintf(out, "\nRatios of frames per second: the median of the repetitions' ratios (least-greatest)\n");
+    for (const auto& [name, rate] : measured.rates) {
         if (name.rfind("video/ours/", 0) != 0) continue;
         std::string file = name.substr(11);
-        auto bare = rates.find("video/ffmpeg/" + file.substr(0, file.find('@')));
-        if (bare != rates.end() && bare->second > 0)
-            std::fprintf(out, "  %-32s ours / ffmpeg = %.2f (goal: at least 0.8)\n", file.c_str(), rate / bare->second);
+        bench::RatioSpread r;
+        if (bench::RatioOf(measured, name, "video/ffmpeg/" + file.substr(0, file.find('@')), r)) {
+            std::fprintf(out, "  %-32s ours / ffmpeg = %.2f (%.2f-%.2f)  goal: at least 0.8\n", file.c_str(), r.median,
+                         r.low, r.high);
+        }
     }
 }
 
@@ -150,5 +153,12 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("video/decode/") + file).c_str(), VideoDecode, std::string(file));
         benchmark::RegisterBenchmark((std::string("video/ffmpeg/") + file).c_str(), VideoFfmpeg, std::string(file));
     }
-    return bench::RunWithRatios(argc, argv, "items_per_second", PrintRatios);
+    // Repeated and interleaved unless the command line says otherwise (later flags win).
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    std::string minTime = "--benchmark_min_time=0.3";
+    args.insert(args.begin() + 1, {repetitions.data(), interleaved.data(), minTime.data()});
+    int count = static_cast<int>(args.size());
+    return bench::RunWithSpreads(count, args.data(), "items_per_second", PrintRatios);
 }
