@@ -20,6 +20,7 @@ extern "C" {
 #include <mutex>
 #include <span>
 
+#include "platform/mmsystem/cinepak_decoder.h"
 #include "platform/mmsystem/video1_decoder.h"
 
 namespace platform::mmsystem {
@@ -326,6 +327,16 @@ std::array<RGBQUAD, 256> ColoursOf(const std::uint32_t* palette) {
     return colours;
 }
 
+// The platform's own decoder of the stream's codec (block_decoder.h), when it has one for it:
+// Video 1 always, Cinepak in true colour at sizes of whole blocks.
+std::unique_ptr<BlockDecoder> OwnDecoderFor(const AVCodecParameters& codec, std::uint32_t width, std::uint32_t height) {
+    bool paletted = codec.bits_per_coded_sample == 8;  // as FFmpeg's decoders read it
+    if (codec.codec_id == AV_CODEC_ID_MSVIDEO1) return std::make_unique<Video1Decoder>(width, height, paletted ? 8 : 16);
+    if (codec.codec_id == AV_CODEC_ID_CINEPAK && !paletted && CinepakDecoder::Takes(width, height))
+        return std::make_unique<CinepakDecoder>(width, height);
+    return nullptr;
+}
+
 // The packed formats the drivers' codecs give are shown as they are; any other goes through the
 // scaler into blue, green, red.
 bool NativeFormat(AVPixelFormat format, FrameFormat& out) {
@@ -371,7 +382,7 @@ public:
             if (!Restart(reason)) return nullptr;
         }
         // The blocks written since the frame given last: what a failed call decoded counts too.
-        if (m_video1 && m_changesGiven) m_video1->ClearChanges();
+        if (m_own && m_changesGiven) m_own->ClearChanges();
         m_changesGiven = false;
         while (m_next <= index) {
             if (!DecodeNext()) return nullptr;
@@ -389,7 +400,7 @@ private:
 
     bool Restart(std::string& reason) {
         m_codec.reset();
-        m_video1.reset();
+        m_own.reset();
         m_givenSerial = 0;
         m_demuxer = Demuxer::Open(m_bytes, m_container, reason);
         if (!m_demuxer) return false;
@@ -404,14 +415,18 @@ private:
                      ", which the driver does not play";
             return false;
         }
-        // Video 1 is decoded here, for the blocks each frame writes (video1_decoder.h).
-        bool video1 = stream->codecpar->codec_id == AV_CODEC_ID_MSVIDEO1;
-        if (!video1) {
+        // The block codecs are decoded here when they can be, for the blocks each frame writes.
+        int width = stream->codecpar->width;
+        int height = stream->codecpar->height;
+        bool sized = width >= 1 && height >= 1 && width <= static_cast<int>(MAX_VIDEO_SIDE) &&
+                     height <= static_cast<int>(MAX_VIDEO_SIDE);
+        if (sized) m_own = OwnDecoderFor(*stream->codecpar, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
+        if (!m_own) {
             m_codec = OpenCodec(stream, reason);
             if (!m_codec) return false;
+            width = m_codec->width;
+            height = m_codec->height;
         }
-        int width = video1 ? stream->codecpar->width : m_codec->width;
-        int height = video1 ? stream->codecpar->height : m_codec->height;
         if (width < 1 || height < 1 || width > static_cast<int>(MAX_VIDEO_SIDE) ||
             height > static_cast<int>(MAX_VIDEO_SIDE)) {
             reason = "its frame size is zero or absurd";
@@ -419,10 +434,6 @@ private:
         }
         m_info.width = static_cast<std::uint32_t>(width);
         m_info.height = static_cast<std::uint32_t>(height);
-        if (video1) {
-            int bits = stream->codecpar->bits_per_coded_sample == 8 ? 8 : 16;  // FFmpeg's reading of it
-            m_video1 = std::make_unique<Video1Decoder>(m_info.width, m_info.height, bits);
-        }
         m_info.microSecPerFrame = MicroSecondsPerFrame(stream);
 
         if (!m_packet) m_packet.reset(av_packet_alloc());
@@ -439,7 +450,7 @@ private:
 
     // The decoder's next frame becomes the one shown; the previous one's pixels are let go.
     bool DecodeNext() {
-        if (m_video1) return DecodeVideo1Next();
+        if (m_own) return DecodeOwnNext();
         av_frame_unref(m_shown.get());
         m_hasLast = false;
         if (!ReceiveFrame(*m_demuxer, m_index, m_codec.get(), m_packet.get(), m_shown.get(), m_draining)) return false;
@@ -447,16 +458,21 @@ private:
         return m_hasLast;
     }
 
-    // The next packet decoded over the frame before; a palette it brings is the frame's from now on.
-    bool DecodeVideo1Next() {
+    // The next packet that gives a frame, decoded over the frame before by our own decoder (a
+    // packet that gives none is passed over, as with FFmpeg's); a palette a packet brings is the
+    // frame's from then on.
+    bool DecodeOwnNext() {
         m_hasLast = false;
-        if (!m_demuxer->NextPacket(m_index, m_packet.get())) return false;
-        std::size_t paletteBytes = 0;
-        const std::uint8_t* palette = av_packet_get_side_data(m_packet.get(), AV_PKT_DATA_PALETTE, &paletteBytes);
-        if (palette != nullptr && paletteBytes >= AVPALETTE_SIZE)
-            m_video1->SetColours(ColoursOf(reinterpret_cast<const std::uint32_t*>(palette)));
-        m_video1->Decode(std::span<const std::uint8_t>(m_packet->data, static_cast<std::size_t>(m_packet->size)));
-        m_video1->Describe(m_last);
+        for (;;) {
+            if (!m_demuxer->NextPacket(m_index, m_packet.get())) return false;
+            std::size_t paletteBytes = 0;
+            const std::uint8_t* palette = av_packet_get_side_data(m_packet.get(), AV_PKT_DATA_PALETTE, &paletteBytes);
+            if (palette != nullptr && paletteBytes >= AVPALETTE_SIZE)
+                m_own->SetColours(ColoursOf(reinterpret_cast<const std::uint32_t*>(palette)));
+            if (m_own->Decode(std::span<const std::uint8_t>(m_packet->data, static_cast<std::size_t>(m_packet->size))))
+                break;
+        }
+        m_own->Describe(m_last);
         m_hasLast = true;
         return true;
     }
@@ -497,8 +513,8 @@ private:
     VideoInfo m_info;
     VideoSound m_sound;
     std::unique_ptr<Demuxer> m_demuxer;
-    CodecContext m_codec;                 // FFmpeg's decoder, for every codec but Video 1
-    std::unique_ptr<Video1Decoder> m_video1;  // or ours
+    CodecContext m_codec;               // FFmpeg's decoder,
+    std::unique_ptr<BlockDecoder> m_own;  // or ours
     PacketPtr m_packet;
     FramePtr m_shown;                   // the decoder's frame that m_last describes
     std::vector<std::uint8_t> m_scaled;  // a frame of another format, as blue, green, red
@@ -508,7 +524,7 @@ private:
     bool m_hasLast = false;    // m_last holds frame m_next - 1
     bool m_draining = false;
     std::uint64_t m_givenSerial = 0;  // the serial of the frame Frame gave last since the start
-    bool m_changesGiven = false;      // the blocks m_video1 marks were handed out with that frame
+    bool m_changesGiven = false;      // the blocks m_own marks were handed out with that frame
     VideoFrame m_last;
 };
 

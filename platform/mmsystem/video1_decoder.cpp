@@ -45,32 +45,25 @@ void PutBlock(std::uint8_t* bottom, std::size_t stride, std::uint32_t mask, cons
 }  // namespace
 
 Video1Decoder::Video1Decoder(std::uint32_t width, std::uint32_t height, int bits)
-    : m_width(width), m_height(height), m_bits(bits == 8 ? 8 : 16) {
-    std::size_t rowBytes = static_cast<std::size_t>(width) * (m_bits / 8);
-    m_stride = (rowBytes + 3) & ~static_cast<std::size_t>(3);  // a DIB's rows, so they can be drawn as they are
-    m_pixels.assign(m_stride * height, 0);
-    m_changed.assign(static_cast<std::size_t>((width + SIDE - 1) / SIDE) * ((height + SIDE - 1) / SIDE), 0);
-}
+    : m_bits(bits == 8 ? 8 : 16), m_frame(width, height, static_cast<std::uint32_t>(m_bits / 8)) {}
 
-void Video1Decoder::ClearChanges() { std::fill(m_changed.begin(), m_changed.end(), 0); }
-
-void Video1Decoder::Decode(std::span<const std::uint8_t> data) {
+bool Video1Decoder::Decode(std::span<const std::uint8_t> data) {
     if (m_bits == 8) {
         DecodeBlocks<std::uint8_t>(data);
     } else {
         DecodeBlocks<std::uint16_t>(data);
     }
+    return true;
 }
 
 template <typename Pixel>
 void Video1Decoder::DecodeBlocks(std::span<const std::uint8_t> data) {
     constexpr bool WIDE = sizeof(Pixel) == 2;
-    const std::uint32_t blocksWide = m_width / SIDE;
-    const std::uint32_t gridWide = (m_width + SIDE - 1) / SIDE;
+    const std::uint32_t blocksWide = m_frame.Width() / SIDE;
     const std::uint8_t* at = data.data();
     const std::uint8_t* end = at + data.size();
     // The next block: its row of blocks (from the top) and column; rows run out below 0.
-    std::uint32_t blockRow = m_height / SIDE;
+    std::uint32_t blockRow = m_frame.Height() / SIDE;
     std::uint32_t column = blocksWide;
     while (blocksWide > 0) {
         if (column == blocksWide) {
@@ -112,25 +105,20 @@ void Video1Decoder::DecodeBlocks(std::span<const std::uint8_t> data) {
             for (std::size_t i = 0; i < count; ++i) colours[i] = ReadPixel<Pixel>(at + i * sizeof(Pixel));
             at += count * sizeof(Pixel);
         }
-        std::uint8_t* bottom = m_pixels.data() + (blockRow * SIDE + SIDE - 1) * m_stride + column * SIDE * sizeof(Pixel);
+        std::uint8_t* bottom = m_frame.Row(blockRow * SIDE + SIDE - 1) + column * SIDE * sizeof(Pixel);
         if (quadrants) {
-            PutBlock<Pixel, true>(bottom, m_stride, mask, colours);
+            PutBlock<Pixel, true>(bottom, m_frame.Stride(), mask, colours);
         } else {
-            PutBlock<Pixel, false>(bottom, m_stride, mask, colours);
+            PutBlock<Pixel, false>(bottom, m_frame.Stride(), mask, colours);
         }
-        m_changed[static_cast<std::size_t>(blockRow) * gridWide + column] = 1;
+        m_frame.MarkWritten(column * SIDE, blockRow * SIDE);
         ++column;
     }
 }
 
 void Video1Decoder::Describe(VideoFrame& frame) const {
-    frame.width = m_width;
-    frame.height = m_height;
-    frame.format = m_bits == 8 ? FrameFormat::Indexed8 : FrameFormat::Rgb555;
-    frame.top = m_pixels.data();
-    frame.stride = static_cast<std::ptrdiff_t>(m_stride);
+    m_frame.Describe(frame, m_bits == 8 ? FrameFormat::Indexed8 : FrameFormat::Rgb555);
     frame.colours = m_colours;
-    frame.changedBlocks = m_changed.data();
 }
 
 }  // namespace platform::mmsystem

@@ -27,36 +27,29 @@
 #include <vector>
 
 #include "platform/api/gdi_bitmap.h"
+#include "platform/mmsystem/block_decoder.h"
+#include "platform/mmsystem/block_frame.h"
 #include "platform/mmsystem/video_decoder.h"
 
 namespace platform::mmsystem {
 
-class Video1Decoder {
+class Video1Decoder final : public BlockDecoder {
 public:
     // `bits` is 8 or 16; the size is the stream's, each side 1..MAX_VIDEO_SIDE.
     Video1Decoder(std::uint32_t width, std::uint32_t height, int bits);
 
-    // Decodes one frame's data over the frame before, marking the blocks it wrote.
-    void Decode(std::span<const std::uint8_t> data);
-    // The colour table of an 8-bit video, as the file's palette gives it (blue, green, red).
-    void SetColours(const std::array<RGBQUAD, 256>& colours) { m_colours = colours; }
-    // Forgets which blocks were written: they are counted again from here.
-    void ClearChanges();
-
-    // The frame as decoded so far, described in `frame` (its pixels stay the decoder's); its
-    // changed blocks are those written since ClearChanges.
-    void Describe(VideoFrame& frame) const;
+    // Every frame's data gives a frame.
+    bool Decode(std::span<const std::uint8_t> data) override;
+    void SetColours(const std::array<RGBQUAD, 256>& colours) override { m_colours = colours; }
+    void ClearChanges() override { m_frame.ClearChanges(); }
+    void Describe(VideoFrame& frame) const override;
 
 private:
     template <typename Pixel>
     void DecodeBlocks(std::span<const std::uint8_t> data);
 
-    std::uint32_t m_width;
-    std::uint32_t m_height;
     int m_bits;
-    std::size_t m_stride;
-    std::vector<std::uint8_t> m_pixels;  // top row first
-    std::vector<std::uint8_t> m_changed;  // one flag a block of the frame's grid, top row of blocks first
+    BlockFrame m_frame;
     std::array<RGBQUAD, 256> m_colours{};
 };
 

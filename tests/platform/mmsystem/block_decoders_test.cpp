@@ -1,14 +1,15 @@
-// video1_decoder_test.cpp: the Video 1 decoder against FFmpeg's own, frame by frame, pixel for
-// pixel: on the build's Video 1 files through the stream the drivers use, and on streams of
-// random blocks of every form (skips of every length, and data cut off anywhere) at a size that
-// leaves columns and rows outside the last whole block. Every pixel that differs from the frame
-// before must lie in a block the decoder says it wrote, and a delta frame must not say all.
+// block_decoders_test.cpp: the platform's own Video 1 and Cinepak decoders against FFmpeg's,
+// frame by frame, pixel for pixel: on the build's files of those codecs through the stream the
+// drivers use, and on streams of random data of every form each codec has (Video 1: skips of
+// every length, one, two and eight colours, at a size that leaves columns and rows outside the
+// last whole block; Cinepak: strips placed both ways, whole and selective codebooks in colour and
+// grey, every kind of vectors, books carried from strip to strip or frame to frame), cut off
+// anywhere. Every pixel that differs from the frame before must lie in a block the decoder says
+// it wrote, and a delta frame must not say all.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 }
-
-#include "platform/mmsystem/video1_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,9 @@ extern "C" {
 #include <string>
 #include <vector>
 
+#include "platform/mmsystem/cinepak_decoder.h"
 #include "platform/mmsystem/ffmpeg_video.h"
+#include "platform/mmsystem/video1_decoder.h"
 #include "tests/support/file_bytes.h"
 
 namespace {
@@ -35,7 +38,9 @@ struct Pixels {
     friend bool operator==(const Pixels&, const Pixels&) = default;
 };
 
-std::size_t PixelBytes(FrameFormat format) { return format == FrameFormat::Indexed8 ? 1 : 2; }
+std::size_t PixelBytes(FrameFormat format) {
+    return format == FrameFormat::Indexed8 ? 1 : format == FrameFormat::Rgb555 ? 2 : 3;
+}
 
 Pixels PixelsOf(const VideoFrame& frame) {
     Pixels out;
@@ -50,7 +55,8 @@ Pixels PixelsOf(const VideoFrame& frame) {
 
 Pixels PixelsOf(const AVFrame& frame) {
     Pixels out;
-    std::size_t rowBytes = static_cast<std::size_t>(frame.width) * (frame.format == AV_PIX_FMT_PAL8 ? 1 : 2);
+    std::size_t pixelBytes = frame.format == AV_PIX_FMT_PAL8 ? 1 : frame.format == AV_PIX_FMT_RGB24 ? 3 : 2;
+    std::size_t rowBytes = static_cast<std::size_t>(frame.width) * pixelBytes;
     for (int y = 0; y < frame.height; ++y) {
         const std::uint8_t* row = frame.data[0] + static_cast<std::ptrdiff_t>(y) * frame.linesize[0];
         out.bytes.insert(out.bytes.end(), row, row + rowBytes);
@@ -110,8 +116,8 @@ std::vector<Pixels> FfmpegFrames(const std::filesystem::path& file) {
     return frames;
 }
 
-TEST(Video1Decoder, EveryFrameOfTheFilesIsFfmpegsAndItsChangesAreMarked) {
-    for (const char* name : {"cram8.avi", "cram16.avi", "cram16_320.avi"}) {
+TEST(BlockDecoders, EveryFrameOfTheFilesIsFfmpegsAndItsChangesAreMarked) {
+    for (const char* name : {"cram8.avi", "cram16.avi", "cram16_320.avi", "cinepak.avi", "cinepak320.avi"}) {
         SCOPED_TRACE(name);
         std::filesystem::path file = std::filesystem::path(KORIVAN_TEST_VIDEO_DIR) / name;
         std::vector<Pixels> expected = FfmpegFrames(file);
@@ -178,7 +184,7 @@ void PutRandomBlock(std::vector<std::uint8_t>& out, int bits, std::mt19937& rand
     }
 }
 
-TEST(Video1Decoder, RandomBlocksAndDataCutOffDecodeAsFfmpegDecodesThem) {
+TEST(BlockDecoders, RandomVideo1BlocksAndDataCutOffDecodeAsFfmpegDecodesThem) {
     constexpr int WIDTH = 38;  // not whole blocks either way
     constexpr int HEIGHT = 22;
     for (int bits : {8, 16}) {
@@ -230,6 +236,135 @@ TEST(Video1Decoder, RandomBlocksAndDataCutOffDecodeAsFfmpegDecodesThem) {
         av_packet_free(&packet);
         avcodec_free_context(&context);
     }
+}
+
+void PutBe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+void SetBe24(std::vector<std::uint8_t>& out, std::size_t at, std::size_t value) {
+    for (int i = 0; i < 3; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * (2 - i)));
+}
+
+// Random flag words and what they flag: `count` items, each (when flagged) `bytes(flagged)` bytes.
+template <typename Bytes>
+void PutFlagged(std::vector<std::uint8_t>& out, int count, bool withFlags, std::mt19937& random, Bytes bytes) {
+    for (int i = 0; i < count; i += 32) {
+        std::uint32_t flags = static_cast<std::uint32_t>(random());
+        if (withFlags) PutBe(out, flags, 4);
+        for (int j = 0; j < 32 && i + j < count; ++j) {
+            bool set = !withFlags || ((flags >> (31 - j)) & 1) != 0;
+            for (int k = 0; k < bytes(set, random); ++k) out.push_back(static_cast<std::uint8_t>(random()));
+        }
+    }
+}
+
+// One random Cinepak frame of `strips` strips over a frame `height` rows high and `width` wide.
+std::vector<std::uint8_t> RandomCinepakFrame(std::mt19937& random, int width, int height, int strips) {
+    std::vector<std::uint8_t> out;
+    out.push_back(static_cast<std::uint8_t>(random() & 1));
+    PutBe(out, 0, 3);  // its size, set at the end
+    PutBe(out, static_cast<std::uint32_t>(width), 2);
+    PutBe(out, static_cast<std::uint32_t>(height), 2);
+    PutBe(out, static_cast<std::uint32_t>(strips), 2);
+    int top = 0;
+    for (int s = 0; s < strips; ++s) {
+        int rows = s + 1 == strips ? height - top : 4 * (1 + static_cast<int>(random() % 2));
+        std::size_t start = out.size();
+        out.push_back(random() % 2 ? 0x10 : 0x11);
+        PutBe(out, 0, 3);
+        bool relative = random() % 2 == 0;
+        PutBe(out, relative ? 0 : static_cast<std::uint32_t>(top), 2);
+        PutBe(out, 0, 2);
+        PutBe(out, static_cast<std::uint32_t>(relative ? rows : top + rows), 2);
+        PutBe(out, static_cast<std::uint32_t>(width), 2);
+        if (top == 0 && !relative) out[start + 9] = static_cast<std::uint8_t>(rows);  // a top of 0 is always relative
+        int books = static_cast<int>(random() % 3);
+        for (int b = 0; b < books; ++b) {
+            std::uint8_t id = static_cast<std::uint8_t>(0x20 + random() % 8);
+            std::size_t chunk = out.size();
+            out.push_back(id);
+            PutBe(out, 0, 3);
+            int size = (id & 0x04) != 0 ? 4 : 6;
+            PutFlagged(out, 1 + static_cast<int>(random() % 256), (id & 0x01) != 0, random,
+                       [size](bool set, std::mt19937&) { return set ? size : 0; });
+            SetBe24(out, chunk + 1, out.size() - chunk);
+        }
+        std::uint8_t id = static_cast<std::uint8_t>(0x30 + random() % 3);
+        std::size_t chunk = out.size();
+        out.push_back(id);
+        PutBe(out, 0, 3);
+        int blocks = rows / 4 * (width / 4);
+        for (int i = 0; i < blocks;) {  // a flag word, then the blocks it flags
+            std::uint32_t flags = static_cast<std::uint32_t>(random());
+            std::vector<std::uint8_t> indices;
+            int bit = 31;
+            auto nextBit = [&] { return bit >= 0 ? ((flags >> bit--) & 1) != 0 : false; };
+            if (id != 0x32) PutBe(out, flags, 4);
+            while (i < blocks && (id == 0x32 || bit >= 1 || (id == 0x30 && bit >= 0))) {
+                bool update = id != 0x31 || nextBit();
+                if (update) {
+                    bool v4 = id != 0x32 && nextBit();
+                    for (int k = 0; k < (v4 ? 4 : 1); ++k) indices.push_back(static_cast<std::uint8_t>(random()));
+                }
+                ++i;
+                if (id == 0x32 && indices.size() > 40) break;
+            }
+            out.insert(out.end(), indices.begin(), indices.end());
+        }
+        SetBe24(out, chunk + 1, out.size() - chunk);
+        SetBe24(out, start + 1, out.size() - start);
+        top += rows;
+    }
+    SetBe24(out, 1, out.size());
+    return out;
+}
+
+TEST(BlockDecoders, RandomCinepakFramesAndDataCutOffDecodeAsFfmpegDecodesThem) {
+    constexpr int WIDTH = 40;
+    constexpr int HEIGHT = 24;
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_CINEPAK);
+    ASSERT_NE(codec, nullptr);
+    AVCodecContext* context = avcodec_alloc_context3(codec);
+    context->width = WIDTH;
+    context->height = HEIGHT;
+    context->bits_per_coded_sample = 24;
+    ASSERT_EQ(avcodec_open2(context, codec, nullptr), 0);
+    platform::mmsystem::CinepakDecoder ours(WIDTH, HEIGHT);
+    std::mt19937 random(7);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    Pixels before;
+    int cut = 0;
+    for (int n = 0; n < 400; ++n) {
+        std::vector<std::uint8_t> data = RandomCinepakFrame(random, WIDTH, HEIGHT, 1 + static_cast<int>(random() % 3));
+        if (n > 0 && n % 4 == 0) {  // cut off past the first strip's header, where FFmpeg still gives a frame
+            data.resize(22 + random() % (data.size() - 22));
+            ++cut;
+        }
+        ASSERT_EQ(av_new_packet(packet, static_cast<int>(data.size())), 0);
+        std::memcpy(packet->data, data.data(), data.size());
+        ASSERT_EQ(avcodec_send_packet(context, packet), 0);
+        bool theirs = avcodec_receive_frame(context, frame) == 0;
+        ours.ClearChanges();
+        bool mine = ours.Decode(std::span<const std::uint8_t>(data));
+        ASSERT_EQ(mine, theirs) << "frame " << n << ": whether it gives a frame";
+        if (theirs) {
+            VideoFrame shown;
+            ours.Describe(shown);
+            ASSERT_TRUE(PixelsOf(shown) == PixelsOf(*frame)) << "frame " << n;
+            if (n > 0) {
+                EXPECT_TRUE(ChangesAreMarked(shown, before)) << "frame " << n;
+            }
+            before = PixelsOf(shown);
+        }
+        av_frame_unref(frame);
+        av_packet_unref(packet);
+    }
+    EXPECT_GT(cut, 50);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&context);
 }
 
 }  // namespace
