@@ -30,6 +30,10 @@ public:
 
     // Marks the blocks holding pixels x .. x + 3 of rows y .. y + 3 (x and y inside the frame).
     void MarkWritten(std::uint32_t x, std::uint32_t y) {
+        if (((x | y) % CHANGE_BLOCK_SIDE) == 0) [[likely]] {  // a block of the grid
+            m_changed[static_cast<std::size_t>(y / CHANGE_BLOCK_SIDE) * m_blocksWide + x / CHANGE_BLOCK_SIDE] = 1;
+            return;
+        }
         std::uint32_t right = std::min(x + CHANGE_BLOCK_SIDE, m_width) - 1;
         std::uint32_t bottom = std::min(y + CHANGE_BLOCK_SIDE, m_height) - 1;
         for (std::uint32_t row = y / CHANGE_BLOCK_SIDE; row <= bottom / CHANGE_BLOCK_SIDE; ++row) {

@@ -57,9 +57,9 @@ void ReadBook(std::array<std::array<std::uint8_t, 12>, N>& book, std::uint8_t id
         int v = size == 6 ? static_cast<std::int8_t>(at[5]) : 0;
         for (std::size_t k = 0; k < 4; ++k) {
             int y = at[k];
-            book[i][3 * k] = Clamped(y + 2 * v);
+            book[i][3 * k] = Clamped(y + 2 * u);  // blue, green, red, as a DIB's
             book[i][3 * k + 1] = Clamped(y - u / 2 - v);
-            book[i][3 * k + 2] = Clamped(y + 2 * u);
+            book[i][3 * k + 2] = Clamped(y + 2 * v);
         }
         at += size;
     }
@@ -163,36 +163,43 @@ bool CinepakDecoder::DecodeVectors(const Books& books, const Strip& strip, std::
 
 namespace {
 
-// Four rows of four colours put at (x, y), cut at the frame's right and bottom edges.
-void PutRows(BlockFrame& frame, const std::uint8_t (&rows)[4][12], std::uint32_t x, std::uint32_t y) {
-    std::size_t bytes = static_cast<std::size_t>(std::min<std::uint32_t>(4, frame.Width() - x)) * 3;
-    for (std::uint32_t r = 0; r < 4 && y + r < frame.Height(); ++r) std::memcpy(frame.Row(y + r) + 3 * x, rows[r], bytes);
+// Puts a block at (x, y) whose row r is made by `row(r, to)` (twelve bytes), marking it written.
+// A block inside the frame is made in place; one that a strip off the grid of blocks places past
+// the frame's right or bottom edge is made aside and cut there. Made in place, the rows are never
+// read back, which a load of bytes stored a few at a time would stall on.
+template <typename Row>
+inline void PutBlock(BlockFrame& frame, std::uint32_t x, std::uint32_t y, Row row) {
+    if (x + 4 <= frame.Width() && y + 4 <= frame.Height()) [[likely]] {
+        std::uint8_t* to = frame.Row(y) + 3 * x;
+        for (std::uint32_t r = 0; r < 4; ++r) row(r, to + r * frame.Stride());
+    } else {
+        std::size_t bytes = static_cast<std::size_t>(std::min<std::uint32_t>(4, frame.Width() - x)) * 3;
+        for (std::uint32_t r = 0; r < 4 && y + r < frame.Height(); ++r) {
+            std::uint8_t made[12];
+            row(r, made);
+            std::memcpy(frame.Row(y + r) + 3 * x, made, bytes);
+        }
+    }
     frame.MarkWritten(x, y);
 }
 
 }  // namespace
 
 void CinepakDecoder::PutV1(const Entry& entry, std::uint32_t x, std::uint32_t y) {
-    std::uint8_t rows[4][12];
-    for (std::uint32_t r = 0; r < 4; ++r) {
+    PutBlock(m_frame, x, y, [&entry](std::uint32_t r, std::uint8_t* to) {
         const std::uint8_t* left = &entry[6 * (r / 2)];  // colours 0 and 1 above, 2 and 3 below
-        std::memcpy(rows[r], left, 3);
-        std::memcpy(rows[r] + 3, left, 3);
-        std::memcpy(rows[r] + 6, left + 3, 3);
-        std::memcpy(rows[r] + 9, left + 3, 3);
-    }
-    PutRows(m_frame, rows, x, y);
+        std::memcpy(to, left, 3);
+        std::memcpy(to + 3, left, 3);
+        std::memcpy(to + 6, left + 3, 3);
+        std::memcpy(to + 9, left + 3, 3);
+    });
 }
 
 void CinepakDecoder::PutV4(const Entry* const quadrants[4], std::uint32_t x, std::uint32_t y) {
-    std::uint8_t rows[4][12];
-    for (std::uint32_t r = 0; r < 4; ++r) {
-        const Entry& left = *quadrants[2 * (r / 2)];
-        const Entry& right = *quadrants[2 * (r / 2) + 1];
-        std::memcpy(rows[r], &left[6 * (r % 2)], 6);
-        std::memcpy(rows[r] + 6, &right[6 * (r % 2)], 6);
-    }
-    PutRows(m_frame, rows, x, y);
+    PutBlock(m_frame, x, y, [quadrants](std::uint32_t r, std::uint8_t* to) {
+        std::memcpy(to, &(*quadrants[2 * (r / 2)])[6 * (r % 2)], 6);
+        std::memcpy(to + 6, &(*quadrants[2 * (r / 2) + 1])[6 * (r % 2)], 6);
+    });
 }
 
 }  // namespace platform::mmsystem

@@ -1,6 +1,7 @@
 // cinepak_decoder.h: Cinepak ('cvid') in true colour, decoded here rather than by FFmpeg for the
 // same reason as Video 1 (video1_decoder.h): a delta frame names the 4 x 4 blocks it rewrites. The
-// pixels are exactly FFmpeg's, red, green, blue (a test decodes every frame both ways).
+// pixels are exactly FFmpeg's (a test decodes every frame both ways), kept blue, green, red, so
+// that the frame's rows are a DIB's and are drawn as they are.
 // A frame: a flag byte, its size (24 bits), width, height and strip count (16 bits each, all
 // big-endian), then the strips (at most 32 are read). A strip: an id byte, its size (24 bits,
 // header included), top, left, bottom, right (16 bits; a top of 0 places it below the strip
@@ -44,11 +45,11 @@ public:
     bool Decode(std::span<const std::uint8_t> data) override;
     void SetColours(const std::array<RGBQUAD, 256>&) override {}  // true colour: no table
     void ClearChanges() override { m_frame.ClearChanges(); }
-    void Describe(VideoFrame& frame) const override { m_frame.Describe(frame, FrameFormat::Rgb24); }
+    void Describe(VideoFrame& frame) const override { m_frame.Describe(frame, FrameFormat::Bgr24); }
 
 private:
     static constexpr std::size_t MOST_STRIPS = 32;
-    using Entry = std::array<std::uint8_t, 12>;  // four colours, red, green, blue
+    using Entry = std::array<std::uint8_t, 12>;  // four colours, blue, green, red
     struct Books {
         std::array<Entry, 256> v1{};
         std::array<Entry, 256> v4{};

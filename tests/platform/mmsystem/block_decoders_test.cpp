@@ -13,6 +13,7 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -31,7 +32,8 @@ namespace {
 using platform::mmsystem::FrameFormat;
 using platform::mmsystem::VideoFrame;
 
-// A frame's pixels row by row, without padding, and (indexed frames) its colour table.
+// A frame's pixels row by row, without padding (true colour as red, green, blue), and (indexed
+// frames) its colour table.
 struct Pixels {
     std::vector<std::uint8_t> bytes;
     std::vector<std::uint32_t> colours;
@@ -46,6 +48,9 @@ Pixels PixelsOf(const VideoFrame& frame) {
     Pixels out;
     std::size_t rowBytes = frame.width * PixelBytes(frame.format);
     for (std::uint32_t y = 0; y < frame.height; ++y) out.bytes.insert(out.bytes.end(), frame.Row(y), frame.Row(y) + rowBytes);
+    if (frame.format == FrameFormat::Bgr24) {
+        for (std::size_t i = 0; i + 2 < out.bytes.size(); i += 3) std::swap(out.bytes[i], out.bytes[i + 2]);
+    }
     if (frame.Palettised()) {
         for (const RGBQUAD& c : frame.colours)
             out.colours.push_back(static_cast<std::uint32_t>(c.rgbRed) << 16 | c.rgbGreen << 8 | c.rgbBlue);
