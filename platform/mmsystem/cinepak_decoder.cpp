@@ -3,6 +3,7 @@
 #include "platform/mmsystem/cinepak_decoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace platform::mmsystem {
@@ -40,6 +41,14 @@ struct FlagBits {
         return true;
     }
     bool Set() const { return (word & mask) != 0; }
+    // After a clear bit: how many of the bits after it, up to `most`, are clear too, those taken.
+    std::uint32_t TakeClearAfter(std::uint32_t most) {
+        std::uint32_t below = word & (mask - 1);  // the bits after the current one
+        std::uint32_t clear = below == 0 ? std::countr_zero(mask) : std::countl_zero(below) - std::countl_zero(mask) - 1;
+        clear = std::min(clear, most);
+        mask >>= clear;
+        return clear;
+    }
 };
 
 template <std::size_t N>
@@ -136,11 +145,22 @@ bool CinepakDecoder::DecodeStrip(Books& books, const Strip& strip, const std::ui
 bool CinepakDecoder::DecodeVectors(const Books& books, const Strip& strip, std::uint8_t id, const std::uint8_t* at,
                                    const std::uint8_t* end) {
     FlagBits flags;
+    const std::uint32_t perRow = (strip.right - strip.left + 3) / 4;
     for (std::uint32_t y = strip.top; y < strip.bottom; y += 4) {
         for (std::uint32_t x = strip.left; x < strip.right; x += 4) {
             if ((id & SELECTIVE) != 0) {
                 if (!flags.Next(at, end)) return false;
-                if (!flags.Set()) continue;  // left as it was
+                if (!flags.Set()) {
+                    // Left as it was, with the blocks after it that the same word leaves too
+                    // (taken a run at a time: one guess at the run's end, not one a block).
+                    std::uint32_t blocksLeft = (strip.right - x - 1) / 4 + ((strip.bottom - y - 1) / 4) * perRow;
+                    std::uint32_t skipped = flags.TakeClearAfter(blocksLeft);
+                    std::uint32_t column = (x - strip.left) / 4 + skipped;
+                    y += 4 * (column / perRow);
+                    x = strip.left + 4 * (column % perRow);
+                    if (y >= strip.bottom) return true;
+                    continue;
+                }
             }
             bool v4 = false;
             if ((id & V1_BOOK) == 0) {
