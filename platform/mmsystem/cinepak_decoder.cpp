@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <tuple>
 
 namespace platform::mmsystem {
 
@@ -51,9 +52,11 @@ struct FlagBits {
     }
 };
 
-template <std::size_t N>
-void ReadBook(std::array<std::array<std::uint8_t, 12>, N>& book, std::uint8_t id, const std::uint8_t* at,
-              const std::uint8_t* end) {
+// Reads a codebook chunk into `book`, each entry's colour k (blue, green, red, as a DIB's) stored
+// by `put(entry, k, colour)`.
+template <typename Book, typename Put>
+void ReadBook(Book& book, std::uint8_t id, const std::uint8_t* at, const std::uint8_t* end, Put put) {
+    constexpr std::size_t N = std::tuple_size_v<Book>;
     std::size_t size = (id & GREY) != 0 ? 4 : 6;
     FlagBits flags;
     for (std::size_t i = 0; i < N; ++i) {
@@ -66,9 +69,8 @@ void ReadBook(std::array<std::array<std::uint8_t, 12>, N>& book, std::uint8_t id
         int v = size == 6 ? static_cast<std::int8_t>(at[5]) : 0;
         for (std::size_t k = 0; k < 4; ++k) {
             int y = at[k];
-            book[i][3 * k] = Clamped(y + 2 * u);  // blue, green, red, as a DIB's
-            book[i][3 * k + 1] = Clamped(y - u / 2 - v);
-            book[i][3 * k + 2] = Clamped(y + 2 * v);
+            const std::uint8_t colour[3] = {Clamped(y + 2 * u), Clamped(y - u / 2 - v), Clamped(y + 2 * v)};
+            put(book[i], k, colour);
         }
         at += size;
     }
@@ -130,9 +132,16 @@ bool CinepakDecoder::DecodeStrip(Books& books, const Strip& strip, const std::ui
         const std::uint8_t* chunkEnd = at + std::min<std::ptrdiff_t>(size - CHUNK_HEADER, end - at);
         if (id >= FIRST_BOOK_CHUNK && id <= LAST_BOOK_CHUNK) {
             if ((id & V1_BOOK) != 0) {
-                ReadBook(books.v1, id, at, chunkEnd);
+                // Each colour a 2 x 2 square: kept as the block's upper and lower rows.
+                ReadBook(books.v1, id, at, chunkEnd, [](V1Entry& entry, std::size_t k, const std::uint8_t* colour) {
+                    std::uint8_t* row = &entry[12 * (k / 2) + 6 * (k % 2)];
+                    std::memcpy(row, colour, 3);
+                    std::memcpy(row + 3, colour, 3);
+                });
             } else {
-                ReadBook(books.v4, id, at, chunkEnd);
+                ReadBook(books.v4, id, at, chunkEnd, [](Entry& entry, std::size_t k, const std::uint8_t* colour) {
+                    std::memcpy(&entry[3 * k], colour, 3);
+                });
             }
         } else if (id >= FIRST_VECTOR_CHUNK && id <= LAST_VECTOR_CHUNK) {
             return DecodeVectors(books, strip, id, at, chunkEnd);
@@ -205,14 +214,8 @@ inline void PutBlock(BlockFrame& frame, std::uint32_t x, std::uint32_t y, Row ro
 
 }  // namespace
 
-void CinepakDecoder::PutV1(const Entry& entry, std::uint32_t x, std::uint32_t y) {
-    PutBlock(m_frame, x, y, [&entry](std::uint32_t r, std::uint8_t* to) {
-        const std::uint8_t* left = &entry[6 * (r / 2)];  // colours 0 and 1 above, 2 and 3 below
-        std::memcpy(to, left, 3);
-        std::memcpy(to + 3, left, 3);
-        std::memcpy(to + 6, left + 3, 3);
-        std::memcpy(to + 9, left + 3, 3);
-    });
+void CinepakDecoder::PutV1(const V1Entry& entry, std::uint32_t x, std::uint32_t y) {
+    PutBlock(m_frame, x, y, [&entry](std::uint32_t r, std::uint8_t* to) { std::memcpy(to, &entry[12 * (r / 2)], 12); });
 }
 
 void CinepakDecoder::PutV4(const Entry* const quadrants[4], std::uint32_t x, std::uint32_t y) {

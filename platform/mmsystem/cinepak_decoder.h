@@ -49,9 +49,10 @@ public:
 
 private:
     static constexpr std::size_t MOST_STRIPS = 32;
-    using Entry = std::array<std::uint8_t, 12>;  // four colours, blue, green, red
+    using Entry = std::array<std::uint8_t, 12>;    // a V4 entry: four colours, blue, green, red
+    using V1Entry = std::array<std::uint8_t, 24>;  // a V1 entry as its block's upper and lower rows
     struct Books {
-        std::array<Entry, 256> v1{};
+        std::array<V1Entry, 256> v1{};
         std::array<Entry, 256> v4{};
     };
     struct Strip {
@@ -63,7 +64,7 @@ private:
     bool DecodeStrip(Books& books, const Strip& strip, const std::uint8_t* at, const std::uint8_t* end);
     bool DecodeVectors(const Books& books, const Strip& strip, std::uint8_t id, const std::uint8_t* at,
                        const std::uint8_t* end);
-    void PutV1(const Entry& entry, std::uint32_t x, std::uint32_t y);
+    void PutV1(const V1Entry& entry, std::uint32_t x, std::uint32_t y);
     void PutV4(const Entry* const quadrants[4], std::uint32_t x, std::uint32_t y);
 
     BlockFrame m_frame;
