@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstring>
 #include <limits>
-#include <type_traits>
 
 namespace platform::mmsystem {
 
@@ -33,16 +32,13 @@ Pixel ReadPixel(const std::uint8_t* at) {
 // quadrant's with QUADRANTS, else the only one.
 template <typename Pixel, bool QUADRANTS>
 void PutBlock(std::uint8_t* bottom, std::size_t stride, std::uint32_t mask, const Pixel* colours) {
-    // A row's four pixels gathered in a register and stored at once: stored one by one and read
-    // back as a row, they would stall the read.
-    using Row = std::conditional_t<sizeof(Pixel) == 1, std::uint32_t, std::uint64_t>;
     for (std::uint32_t up = 0; up < SIDE; ++up) {
-        Row row = 0;
+        Pixel row[SIDE];
         for (std::uint32_t x = 0; x < SIDE; ++x, mask >>= 1) {
             std::uint32_t pair = QUADRANTS ? ((up & 2) << 1) + (x & 2) : 0;
-            row |= static_cast<Row>(colours[pair + ((mask & 1) ^ 1)]) << (8 * sizeof(Pixel) * x);
+            row[x] = colours[pair + ((mask & 1) ^ 1)];
         }
-        std::memcpy(bottom - up * stride, &row, sizeof row);
+        std::memcpy(bottom - up * stride, row, sizeof row);
     }
 }
 
