@@ -21,8 +21,4 @@ bool ChangedRows::Changed(std::uint32_t y, const std::uint8_t* row) {
     return true;
 }
 
-void ChangedRows::Take(std::uint32_t y, std::size_t from, std::size_t count, const std::uint8_t* bytes) {
-    if (m_seen[y]) std::memcpy(m_rows.data() + static_cast<std::size_t>(y) * m_rowBytes + from, bytes, count);
-}
-
 }  // namespace platform::mmsystem

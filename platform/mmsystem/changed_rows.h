@@ -31,9 +31,8 @@ public:
     void Begin(const RowsLayout& layout, std::size_t rowBytes);
     // Whether row y differs from row y of the frame before; it is remembered either way.
     bool Changed(std::uint32_t y, const std::uint8_t* row);
-    // Row y's bytes from .. from + count - 1 are now `bytes`, as a decoder said without their
-    // being compared; a row not seen yet stays unseen.
-    void Take(std::uint32_t y, std::size_t from, std::size_t count, const std::uint8_t* bytes);
+    // Forgets the rows seen: after frames converted without comparing, every row counts as changed.
+    void Forget() { m_layout.reset(); }
 
 private:
     std::optional<RowsLayout> m_layout;

@@ -126,18 +126,19 @@ const std::uint8_t* FramePainter::DibRows(const VideoFrame& frame, int zoom, int
     bool ownRows = reuse && zoom == 1 && (frame.stride == static_cast<std::ptrdiff_t>(rowBytes) ||
                                           frame.stride == -static_cast<std::ptrdiff_t>(rowBytes));
     // The decoder's word on what changed holds only against the frame converted last; the same
-    // frame again has nothing changed. A frame that rewrites most of its blocks (a key frame)
-    // mostly rewrites them as they were: its rows are compared instead, which the kept rows allow,
-    // since they take every frame's changed blocks too.
+    // frame again has nothing changed.
     bool again = frame.serial != 0 && frame.serial == m_convertedSerial && layout == m_convertedLayout;
-    bool follows = zoom == 1 && frame.changedBlocks != nullptr && frame.follows != 0 &&
-                   frame.follows == m_convertedSerial && layout == m_convertedLayout;
-    bool blocksKnown = again || (follows && !MostlyWritten(frame));
+    bool blocksKnown = again || (zoom == 1 && frame.changedBlocks != nullptr && frame.follows != 0 &&
+                                 frame.follows == m_convertedSerial && layout == m_convertedLayout);
     m_convertedLayout = layout;
     m_convertedSerial = frame.serial;
     if (!ownRows) m_rows.resize(rowBytes * frame.height * zoom);
-    m_changed.Begin(layout, frame.width * PixelBytes(frame.format));
-    if (blocksKnown && !again) ConvertChangedBlocks(frame, pixelBytes, ownRows, convert);
+    if (blocksKnown) {
+        if (!again) ConvertChangedBlocks(frame, pixelBytes, ownRows, convert);
+        m_changed.Forget();  // its rows are older than these
+    } else {
+        m_changed.Begin(layout, frame.width * PixelBytes(frame.format));
+    }
     if (ownRows) {
         for (std::uint32_t y = 0; y < frame.height && !blocksKnown; ++y) {
             if (m_changed.Changed(y, frame.Row(y))) AddChanged(y, y + 1, 0, frame.width);
@@ -182,20 +183,12 @@ void FramePainter::ConvertChangedBlocks(const VideoFrame& frame, std::size_t dib
         std::uint32_t end = std::min(first + CHANGE_BLOCK_SIDE, frame.height);
         std::uint32_t left = leftBlock * CHANGE_BLOCK_SIDE;
         std::uint32_t right = std::min(rightBlock * CHANGE_BLOCK_SIDE, frame.width);
-        for (std::uint32_t y = first; y < end; ++y) {
-            const std::uint8_t* from = frame.Row(y) + left * framePixelBytes;
-            m_changed.Take(y, left * framePixelBytes, (right - left) * framePixelBytes, from);
-            if (!reuse) convert(from, m_rows.data() + y * rowBytes + left * dibPixelBytes, right - left);
+        for (std::uint32_t y = first; y < end && !reuse; ++y) {
+            convert(frame.Row(y) + left * framePixelBytes, m_rows.data() + y * rowBytes + left * dibPixelBytes,
+                    right - left);
         }
         AddChanged(first, end, left, right);
     }
-}
-
-bool FramePainter::MostlyWritten(const VideoFrame& frame) {
-    std::size_t blocks = static_cast<std::size_t>(frame.BlocksWide()) * frame.BlocksHigh();
-    std::size_t written = 0;
-    for (std::size_t i = 0; i < blocks; ++i) written += frame.changedBlocks[i] != 0;
-    return 2 * written > blocks;
 }
 
 void FramePainter::AddChanged(std::uint32_t first, std::uint32_t end, std::uint32_t left, std::uint32_t right) {

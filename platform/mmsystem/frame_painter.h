@@ -59,11 +59,9 @@ private:
     template <typename Convert>
     const std::uint8_t* DibRows(const VideoFrame& frame, int zoom, int bits, bool reuse, LONG& height, Convert convert);
     // The changed blocks of a frame that follows the one converted last, converted (unless
-    // `reuse`), taken into m_changed and added to m_bands.
+    // `reuse`) and added to m_bands.
     template <typename Convert>
     void ConvertChangedBlocks(const VideoFrame& frame, std::size_t dibPixelBytes, bool reuse, Convert convert);
-    // Whether the frame's decoder says it wrote more than half of its blocks.
-    static bool MostlyWritten(const VideoFrame& frame);
     // Makes m_bands one band holding them all. On the palette display every drawing is of an
     // 8-bit DIB, whose colour table GDI maps again at each call, at about the cost of copying
     // forty of its rows, so the changes are drawn in one call there.
