@@ -4,7 +4,9 @@
 // Video 1 and Cinepak, with PCM (or Microsoft or IMA ADPCM) sound; in MPEG files MPEG-1 video with
 // MPEG audio layer I or II. Anything else is refused when the file is opened.
 // Palettised frames keep their indices and colour table; all others become 24-bit (swscale); the
-// sound track is kept as it is when it is PCM, else decoded to 16-bit PCM (swresample).
+// sound track is kept as it is when it is PCM, else decoded to 16-bit PCM (swresample). Video 1
+// and true-colour Cinepak frames are decoded by the platform's own decoders (block_decoder.h),
+// which say which blocks each frame wrote; FFmpeg still reads their files.
 #pragma once
 
 #include <memory>
