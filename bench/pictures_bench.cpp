@@ -371,12 +371,5 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("bmp/ours/" + file).c_str(), BmpOurs, display);
         benchmark::RegisterBenchmark(("bmp/limit/" + file).c_str(), BmpLimit, display);
     }
-    // Repeated and interleaved unless the command line says otherwise (later flags win).
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
-    std::string interleaved = "--benchmark_enable_random_interleaving=true";
-    std::string minTime = "--benchmark_min_time=0.3";
-    args.insert(args.begin() + 1, {repetitions.data(), interleaved.data(), minTime.data()});
-    int count = static_cast<int>(args.size());
-    return bench::RunWithSpreads(count, args.data(), "bytes_per_second", PrintRatios);
+    return bench::RunRepeatedWithSpreads(argc, argv, "bytes_per_second", PrintRatios);
 }

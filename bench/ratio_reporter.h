@@ -1,5 +1,5 @@
 // ratio_reporter.h: what both benchmark programs do after registering their benchmarks: run them
-// with the console or the JSON reporter (--benchmark_format=json), keep each benchmark's rate of
+// (repeated and interleaved) with the console or the JSON reporter (--benchmark_format=json), keep each benchmark's rate of
 // one counter (the median, with repetitions, and the rate of every repetition), and print ratios
 // from those rates afterwards, on stdout after the console report or on stderr when stdout
 // carries JSON.
@@ -106,11 +106,17 @@ inline int RunWithSpreads(int argc, char** argv, const std::string& counter,
     return 0;
 }
 
-// The same, for a program that prints from the medians alone.
-inline int RunWithRatios(int argc, char** argv, const std::string& counter,
-                         const std::function<void(const Rates&, std::FILE*)>& print) {
-    return RunWithSpreads(argc, argv, counter,
-                          [&print](const Measured& measured, std::FILE* out) { print(measured.rates, out); });
+// RunWithSpreads with every benchmark run 5 times for at least 0.3 s and the runs of all shuffled
+// together, unless the command line says otherwise (later flags win): the two sides of a ratio
+// are then timed close together on a machine whose speed moves within minutes.
+inline int RunRepeatedWithSpreads(int argc, char** argv, const std::string& counter,
+                                  const std::function<void(const Measured&, std::FILE*)>& print) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    std::string minTime = "--benchmark_min_time=0.3";
+    args.insert(args.begin() + 1, {repetitions.data(), interleaved.data(), minTime.data()});
+    return RunWithSpreads(static_cast<int>(args.size()), args.data(), counter, print);
 }
 
 }  // namespace bench

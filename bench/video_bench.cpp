@@ -153,12 +153,5 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("video/decode/") + file).c_str(), VideoDecode, std::string(file));
         benchmark::RegisterBenchmark((std::string("video/ffmpeg/") + file).c_str(), VideoFfmpeg, std::string(file));
     }
-    // Repeated and interleaved unless the command line says otherwise (later flags win).
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
-    std::string interleaved = "--benchmark_enable_random_interleaving=true";
-    std::string minTime = "--benchmark_min_time=0.3";
-    args.insert(args.begin() + 1, {repetitions.data(), interleaved.data(), minTime.data()});
-    int count = static_cast<int>(args.size());
-    return bench::RunWithSpreads(count, args.data(), "items_per_second", PrintRatios);
+    return bench::RunRepeatedWithSpreads(argc, argv, "items_per_second", PrintRatios);
 }
