@@ -1,8 +1,8 @@
 // ratio_reporter.h: what both benchmark programs do after registering their benchmarks: run them
-// (repeated and interleaved) with the console or the JSON reporter (--benchmark_format=json), keep each benchmark's rate of
-// one counter (the median, with repetitions, and the rate of every repetition), and print ratios
-// from those rates afterwards, on stdout after the console report or on stderr when stdout
-// carries JSON.
+// (repeated and interleaved) with the console or the JSON reporter (--benchmark_format=json),
+// keep each benchmark's rate of one counter (the median, with repetitions, and the rate of every
+// repetition), and print ratios from those rates afterwards, on stdout after the console report
+// or on stderr when stdout carries JSON.
 #pragma once
 
 #include <benchmark/benchmark.h>
