@@ -209,8 +209,15 @@ __attribute__((target("avx2"))) std::size_t LookUpKeysAvx2(const std::uint16_t* 
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_set1_epi8(static_cast<char>(entry)));
             continue;
         }
-        std::size_t done = LookUpKeysPlain(keys + i, table, out + i, 16);
-        if (done < 16) return i + done;
+        // Sixteen looked up with one test of them all: an unknown colour is rare once a video
+        // has played a while, and a test a key costs as much as the lookup.
+        std::uint16_t all = 0;
+        for (std::size_t j = 0; j < 16; ++j) {
+            std::uint16_t found = table[keys[i + j]];
+            all = static_cast<std::uint16_t>(all | found);
+            out[i + j] = static_cast<std::uint8_t>(found);
+        }
+        if (all > 0xFF) return i + LookUpKeysPlain(keys + i, table, out + i, 16);
     }
     return i + LookUpKeysPlain(keys + i, table, out + i, count - i);
 }
