@@ -382,15 +382,14 @@ public:
             if (!Restart(reason)) return nullptr;
         }
         // The blocks written since the frame given last: what a failed call decoded counts too.
-        if (m_own && m_changesGiven) m_own->ClearChanges();
-        m_changesGiven = false;
+        // m_last holds a frame only when the call before gave it, with its blocks.
+        if (m_own && m_hasLast) m_own->ClearChanges();
         while (m_next <= index) {
             if (!DecodeNext()) return nullptr;
             ++m_next;
         }
         m_last.follows = m_givenSerial;
         m_last.serial = m_givenSerial = NextFrameSerial();
-        m_changesGiven = true;
         return &m_last;
     }
 
@@ -416,19 +415,18 @@ private:
             return false;
         }
         // The block codecs are decoded here when they can be, for the blocks each frame writes.
+        auto sized = [](int side) { return side >= 1 && side <= static_cast<int>(MAX_VIDEO_SIDE); };
         int width = stream->codecpar->width;
         int height = stream->codecpar->height;
-        bool sized = width >= 1 && height >= 1 && width <= static_cast<int>(MAX_VIDEO_SIDE) &&
-                     height <= static_cast<int>(MAX_VIDEO_SIDE);
-        if (sized) m_own = OwnDecoderFor(*stream->codecpar, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
+        if (sized(width) && sized(height))
+            m_own = OwnDecoderFor(*stream->codecpar, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
         if (!m_own) {
             m_codec = OpenCodec(stream, reason);
             if (!m_codec) return false;
             width = m_codec->width;
             height = m_codec->height;
         }
-        if (width < 1 || height < 1 || width > static_cast<int>(MAX_VIDEO_SIDE) ||
-            height > static_cast<int>(MAX_VIDEO_SIDE)) {
+        if (!sized(width) || !sized(height)) {
             reason = "its frame size is zero or absurd";
             return false;
         }
@@ -524,7 +522,6 @@ private:
     bool m_hasLast = false;    // m_last holds frame m_next - 1
     bool m_draining = false;
     std::uint64_t m_givenSerial = 0;  // the serial of the frame Frame gave last since the start
-    bool m_changesGiven = false;      // the blocks m_own marks were handed out with that frame
     VideoFrame m_last;
 };
 

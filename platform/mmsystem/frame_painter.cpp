@@ -46,7 +46,7 @@ std::size_t PixelBytes(FrameFormat format) {
 
 void ToBgr(FrameFormat format, const std::uint8_t* from, std::uint8_t* to, std::size_t width) {
     switch (format) {
-        case FrameFormat::Bgr24: std::memcpy(to, from, static_cast<std::size_t>(width) * 3); return;
+        case FrameFormat::Bgr24: std::memcpy(to, from, width * 3); return;
         case FrameFormat::Rgb24: gdi::SwapRedAndBlue(from, to, width); return;
         case FrameFormat::Rgb555: gdi::Rgb555ToBgr(from, to, width); return;
         case FrameFormat::Indexed8: std::memcpy(to, from, width); return;
