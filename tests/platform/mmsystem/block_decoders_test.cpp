@@ -155,6 +155,72 @@ TEST(BlockDecoders, EveryFrameOfTheFilesIsFfmpegsAndItsChangesAreMarked) {
     }
 }
 
+// FFmpeg's decoder of a codec beside ours, fed the same frames one at a time: each frame must come
+// out of both or of neither, with the same pixels, and ours must mark every pixel that changed.
+class BothDecoders {
+public:
+    explicit BothDecoders(platform::mmsystem::BlockDecoder& ours) : m_ours(ours) {}
+    ~BothDecoders() {
+        av_frame_free(&m_frame);
+        av_packet_free(&m_packet);
+        avcodec_free_context(&m_context);
+    }
+    BothDecoders(const BothDecoders&) = delete;
+    BothDecoders& operator=(const BothDecoders&) = delete;
+
+    void Open(AVCodecID id, int width, int height, int bits) {
+        const AVCodec* codec = avcodec_find_decoder(id);
+        ASSERT_NE(codec, nullptr);
+        m_context = avcodec_alloc_context3(codec);
+        m_context->width = width;
+        m_context->height = height;
+        m_context->bits_per_coded_sample = bits;
+        ASSERT_EQ(avcodec_open2(m_context, codec, nullptr), 0);
+        m_packet = av_packet_alloc();
+        m_frame = av_frame_alloc();
+    }
+
+    // Frame n, with `palette` (256 words of alpha, red, green, blue) as its packet's when given.
+    void Decode(const std::vector<std::uint8_t>& data, const std::uint32_t* palette, int n) {
+        ASSERT_EQ(av_new_packet(m_packet, static_cast<int>(data.size())), 0);
+        std::memcpy(m_packet->data, data.data(), data.size());
+        if (palette != nullptr) {
+            std::memcpy(av_packet_new_side_data(m_packet, AV_PKT_DATA_PALETTE, AVPALETTE_SIZE), palette, AVPALETTE_SIZE);
+            std::array<RGBQUAD, 256> colours{};
+            for (std::size_t i = 0; i < colours.size(); ++i) {
+                colours[i] = RGBQUAD{static_cast<BYTE>(palette[i]), static_cast<BYTE>(palette[i] >> 8),
+                                     static_cast<BYTE>(palette[i] >> 16), 0};
+            }
+            m_ours.SetColours(colours);
+        }
+        ASSERT_EQ(avcodec_send_packet(m_context, m_packet), 0);
+        bool theirs = avcodec_receive_frame(m_context, m_frame) == 0;
+        m_ours.ClearChanges();
+        bool mine = m_ours.Decode(std::span<const std::uint8_t>(data));
+        ASSERT_EQ(mine, theirs) << "frame " << n << ": whether it gives a frame";
+        if (theirs) {
+            VideoFrame shown;
+            m_ours.Describe(shown);
+            ASSERT_TRUE(PixelsOf(shown) == PixelsOf(*m_frame)) << "frame " << n;
+            if (m_decoded) {
+                EXPECT_TRUE(ChangesAreMarked(shown, m_before)) << "frame " << n;
+            }
+            m_before = PixelsOf(shown);
+            m_decoded = true;
+        }
+        av_frame_unref(m_frame);
+        av_packet_unref(m_packet);
+    }
+
+private:
+    platform::mmsystem::BlockDecoder& m_ours;
+    AVCodecContext* m_context = nullptr;
+    AVPacket* m_packet = nullptr;
+    AVFrame* m_frame = nullptr;
+    Pixels m_before;       // ours, the frame before
+    bool m_decoded = false;  // whether there was one
+};
+
 // One random block of either depth: a skip, one, two or eight colours.
 void PutRandomBlock(std::vector<std::uint8_t>& out, int bits, std::mt19937& random) {
     auto byte = [&random] { return static_cast<std::uint8_t>(random() & 0xFF); };
@@ -194,52 +260,24 @@ TEST(BlockDecoders, RandomVideo1BlocksAndDataCutOffDecodeAsFfmpegDecodesThem) {
     constexpr int HEIGHT = 22;
     for (int bits : {8, 16}) {
         SCOPED_TRACE(bits);
-        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_MSVIDEO1);
-        ASSERT_NE(codec, nullptr);
-        AVCodecContext* context = avcodec_alloc_context3(codec);
-        context->width = WIDTH;
-        context->height = HEIGHT;
-        context->bits_per_coded_sample = bits;
-        ASSERT_EQ(avcodec_open2(context, codec, nullptr), 0);
         platform::mmsystem::Video1Decoder ours(WIDTH, HEIGHT, bits);
-        std::array<RGBQUAD, 256> colours{};
+        BothDecoders both(ours);
+        both.Open(AV_CODEC_ID_MSVIDEO1, WIDTH, HEIGHT, bits);
+        if (HasFatalFailure()) return;
         std::mt19937 random(static_cast<unsigned>(bits));
-        AVPacket* packet = av_packet_alloc();
-        AVFrame* frame = av_frame_alloc();
-        Pixels before;
+        std::array<std::uint32_t, 256> palette{};
         for (int n = 0; n < 300; ++n) {
             std::vector<std::uint8_t> data;
             for (int block = 0; block < 60; ++block) PutRandomBlock(data, bits, random);
             if (n % 3 == 1) data.resize(random() % data.size());  // cut off anywhere
             if (data.size() < 2) data.assign({1, 0x84});           // FFmpeg drops an empty frame; skip one block
-            ASSERT_EQ(av_new_packet(packet, static_cast<int>(data.size())), 0);
-            std::memcpy(packet->data, data.data(), data.size());
-            if (bits == 8 && n % 50 == 0) {
-                auto* palette = reinterpret_cast<std::uint32_t*>(av_packet_new_side_data(packet, AV_PKT_DATA_PALETTE, AVPALETTE_SIZE));
-                for (int i = 0; i < 256; ++i) {
-                    palette[i] = 0xFF000000u | static_cast<std::uint32_t>(random() & 0xFFFFFF);
-                    colours[static_cast<std::size_t>(i)] = RGBQUAD{static_cast<BYTE>(palette[i]), static_cast<BYTE>(palette[i] >> 8),
-                                                                   static_cast<BYTE>(palette[i] >> 16), 0};
-                }
-                ours.SetColours(colours);
+            bool newPalette = bits == 8 && n % 50 == 0;
+            if (newPalette) {
+                for (std::uint32_t& entry : palette) entry = 0xFF000000u | static_cast<std::uint32_t>(random() & 0xFFFFFF);
             }
-            ASSERT_EQ(avcodec_send_packet(context, packet), 0);
-            ASSERT_EQ(avcodec_receive_frame(context, frame), 0) << "frame " << n;
-            ours.ClearChanges();
-            ours.Decode(std::span<const std::uint8_t>(data));
-            VideoFrame mine;
-            ours.Describe(mine);
-            ASSERT_TRUE(PixelsOf(mine) == PixelsOf(*frame)) << "frame " << n;
-            if (n > 0) {
-                EXPECT_TRUE(ChangesAreMarked(mine, before)) << "frame " << n;
-            }
-            before = PixelsOf(mine);
-            av_frame_unref(frame);
-            av_packet_unref(packet);
+            both.Decode(data, newPalette ? palette.data() : nullptr, n);
+            if (HasFatalFailure()) return;
         }
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&context);
     }
 }
 
@@ -328,18 +366,11 @@ std::vector<std::uint8_t> RandomCinepakFrame(std::mt19937& random, int width, in
 TEST(BlockDecoders, RandomCinepakFramesAndDataCutOffDecodeAsFfmpegDecodesThem) {
     constexpr int WIDTH = 40;
     constexpr int HEIGHT = 24;
-    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_CINEPAK);
-    ASSERT_NE(codec, nullptr);
-    AVCodecContext* context = avcodec_alloc_context3(codec);
-    context->width = WIDTH;
-    context->height = HEIGHT;
-    context->bits_per_coded_sample = 24;
-    ASSERT_EQ(avcodec_open2(context, codec, nullptr), 0);
     platform::mmsystem::CinepakDecoder ours(WIDTH, HEIGHT);
+    BothDecoders both(ours);
+    both.Open(AV_CODEC_ID_CINEPAK, WIDTH, HEIGHT, 24);
+    if (HasFatalFailure()) return;
     std::mt19937 random(7);
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    Pixels before;
     int cut = 0;
     for (int n = 0; n < 400; ++n) {
         std::vector<std::uint8_t> data = RandomCinepakFrame(random, WIDTH, HEIGHT, 1 + static_cast<int>(random() % 3));
@@ -347,29 +378,10 @@ TEST(BlockDecoders, RandomCinepakFramesAndDataCutOffDecodeAsFfmpegDecodesThem) {
             data.resize(22 + random() % (data.size() - 22));
             ++cut;
         }
-        ASSERT_EQ(av_new_packet(packet, static_cast<int>(data.size())), 0);
-        std::memcpy(packet->data, data.data(), data.size());
-        ASSERT_EQ(avcodec_send_packet(context, packet), 0);
-        bool theirs = avcodec_receive_frame(context, frame) == 0;
-        ours.ClearChanges();
-        bool mine = ours.Decode(std::span<const std::uint8_t>(data));
-        ASSERT_EQ(mine, theirs) << "frame " << n << ": whether it gives a frame";
-        if (theirs) {
-            VideoFrame shown;
-            ours.Describe(shown);
-            ASSERT_TRUE(PixelsOf(shown) == PixelsOf(*frame)) << "frame " << n;
-            if (n > 0) {
-                EXPECT_TRUE(ChangesAreMarked(shown, before)) << "frame " << n;
-            }
-            before = PixelsOf(shown);
-        }
-        av_frame_unref(frame);
-        av_packet_unref(packet);
+        both.Decode(data, nullptr, n);
+        if (HasFatalFailure()) return;
     }
     EXPECT_GT(cut, 50);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&context);
 }
 
 }  // namespace
